@@ -1,0 +1,18 @@
+// Everything the platform layer offers to the font engine, the toolkit and the programs.
+#pragma once
+#include "platform/backend.hpp"
+#include "platform/base/directory.hpp"
+#include "platform/base/files.hpp"
+#include "platform/base/process.hpp"
+#include "platform/failure.hpp"
+#include "platform/gfx/bmp.hpp"
+#include "platform/gfx/color.hpp"
+#include "platform/gfx/draw.hpp"
+#include "platform/gfx/image.hpp"
+#include "platform/gfx/screen.hpp"
+#include "platform/gfx/text.hpp"
+#include "platform/gfx/view.hpp"
+#include "platform/input/event.hpp"
+#include "platform/input/keys.hpp"
+#include "platform/input/mouse.hpp"
+#include "platform/input/timing.hpp"
