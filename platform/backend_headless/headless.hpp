@@ -22,7 +22,8 @@ struct Step {
   std::string chars;  // a key's characters or the text typed
 };
 
-// Builds a script. Every step comes `gap` seconds after the one before unless wait() says more.
+// Builds a script. Every step comes `gap` seconds after the one before; the step after a wait()
+// comes when the wait is over.
 class Script {
  public:
   Script& wait(double seconds);
@@ -31,8 +32,11 @@ class Script {
   Script& release(int button = 1);
   Script& click(int x, int y, int button = 1);  // move, press, release
   Script& double_click(int x, int y);           // press, release, double click, release
-  // A key pressed and let go; `chars` is what it types ("" for none, "\xFF" + letter for an
-  // extended key). key() of an extended scan code with no chars fills in "\xFF" + its letter.
+  // A key pressed and let go; `chars` is what it types (one byte, or "\xFF" + letter for an
+  // extended key). With no chars a key types what it types on a US keyboard without Shift:
+  // letters in lower case, Enter "\r", Esc "\x1B", Backspace "\b", Tab "\t", an extended key
+  // (arrows, Home, End, Page keys, Insert, Delete, F1-F12) "\xFF" + its letter, Shift, Ctrl
+  // and Alt nothing.
   Script& key(int scancode, std::string chars = {});
   Script& key_down(int scancode, std::string chars = {});
   Script& key_up(int scancode);
@@ -43,7 +47,8 @@ class Script {
   Script& focus_lost();
 
   // The script text format (see README): one step per line, e.g. "move 10 20", "click 5 5",
-  // "key 28", "type hello", "wait 0.5", "close"; "#" starts a comment.
+  // "key 28", "type hello", "wait 0.5", "close"; "#" starts a comment. Appends to `out`; on a
+  // bad line returns false with "line N: ..." in `error`.
   static bool parse(std::string_view text, Script& out, std::string* error = nullptr);
 
   const std::vector<Step>& steps() const { return steps_; }
@@ -64,7 +69,9 @@ struct Options {
   std::string snapshot;  // write page 0 to this BMP file when the program ends
 };
 
-// Options from VANTIX_DESKTOP, VANTIX_SCRIPT and VANTIX_SNAPSHOT.
+// Options from VANTIX_DESKTOP, VANTIX_SCRIPT and VANTIX_SNAPSHOT. The script file's steps are
+// appended to `script`; a script file that cannot be read or parsed ends the process with a
+// message and exit code 2.
 Options options_from_environment(Script& script);
 
 class HeadlessBackend;
@@ -86,6 +93,7 @@ class HeadlessBackend : public Backend {
   void close_window() override;
   void set_title(std::string_view latin1) override;
   void frame_ready() override;
+  // Moves the pointer and queues the move, as a window system does for a warp.
   void set_mouse(int x, int y, bool visible, bool confine) override;
   double now() override;
   void sleep(double seconds, const std::function<bool()>& stop) override;
@@ -93,6 +101,7 @@ class HeadlessBackend : public Backend {
   std::uintptr_t native_window() override { return 0; }
   void clipboard_set(std::string_view utf8) override;
   std::optional<std::string> clipboard_get() override;
+  // Writes the snapshot (once), when one was asked for.
   void shutdown() override;
 
   // For tests.
@@ -118,6 +127,12 @@ class HeadlessBackend : public Backend {
   std::string clipboard_;
   bool has_clipboard_ = false;
   bool open_ = false;
+  int width_ = 0;
+  int height_ = 0;
+  bool snapshot_written_ = false;
+
+  void apply(const Step& step);
+  void schedule_next(double after);
 };
 
 }  // namespace platform::headless

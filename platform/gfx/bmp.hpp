@@ -11,4 +11,8 @@ namespace platform::gfx {
 // file was written.
 bool save_bmp(std::string_view path, std::source_location where = std::source_location::current());
 
+// Writes page `page` the same way, whatever the name; false (and no failure) when there is no
+// such page or the file cannot be written. The headless backend's snapshot uses it.
+bool save_page_bmp(std::string_view path, int page);
+
 }  // namespace platform::gfx

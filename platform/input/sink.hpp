@@ -24,7 +24,9 @@ void focus(bool gained);  // losing focus lets go of every held key
 // The window's close box: queues type 13 and the key 255 "k". The window stays open.
 void close_box();
 
-// Empties the queue, the key buffer and the live state (a window opening, or a test).
+// Empties the queue, the key buffer and the live state (a window opening, or a test):
+// afterwards the pointer is at (0, 0) over the window, no button is down, the wheel reads 0
+// and no key is held.
 void reset();
 
 }  // namespace platform::input::sink

@@ -1,0 +1,82 @@
+// Whole runs of a small program under the headless backend: a script file, the snapshot, and
+// the end of a run whose script is spent.
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/base/process.hpp"
+#include "platform_fixture.hpp"
+
+namespace platform_test {
+namespace {
+
+struct ChildRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class HeadlessChildTest : public PlatformTest {
+ protected:
+  // Runs the child with `script` as its VANTIX_SCRIPT file.
+  ChildRun run(const std::string& script, const std::string& args = "") {
+    dir_ = scratch();
+    std::ofstream(dir_ / "script.txt") << script;
+    const std::string d = dir_.string();
+    const std::string line = "cd '" + d + "' && VANTIX_VIDEO=headless VANTIX_DESKTOP=800x600 " +
+                             "VANTIX_SCRIPT=script.txt VANTIX_SNAPSHOT=shot.bmp '" +
+                             kHeadlessChild + "' " + args + " >out.txt 2>err.txt";
+    ChildRun r;
+    r.status = platform::base::run_command(line);
+    r.out = slurp(dir_ / "out.txt");
+    r.err = slurp(dir_ / "err.txt");
+    return r;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(HeadlessChildTest, ScriptFileDrivesTheProgramToItsEnd) {
+  const ChildRun r = run("move 5 6\nwait 0.3\nclick 7 8\nkey 28\nclose\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  // Each line: time, type, four words.
+  std::istringstream lines(r.out);
+  std::vector<std::pair<double, int>> events;
+  double t;
+  int type, w0, w1, w2, w3;
+  while (lines >> t >> type >> w0 >> w1 >> w2 >> w3) events.push_back({t, type});
+  const int want[] = {4, 4, 5, 6, 1, 2, 13};
+  ASSERT_EQ(events.size(), std::size(want)) << r.out;
+  for (std::size_t i = 0; i < events.size(); ++i) EXPECT_EQ(events[i].second, want[i]) << i;
+  EXPECT_GE(events[1].first, 0.32);  // the second move waited for the wait
+  // The snapshot is page 0 as the program left it.
+  const std::string bmp = slurp(dir_ / "shot.bmp");
+  ASSERT_EQ(bmp.size(), 54u + 40 * 3 * 30);
+  EXPECT_EQ(static_cast<unsigned char>(bmp[54]), 0xFF);  // bottom-left pixel: white
+  EXPECT_EQ(static_cast<unsigned char>(bmp[57]), 0x30);  // then the fill, B first
+}
+
+TEST_F(HeadlessChildTest, SpentScriptEndsTheRunWithCode3) {
+  const ChildRun r = run("move 5 6\n");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.err.find("input script ended"), std::string::npos) << r.err;
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "shot.bmp"));
+}
+
+TEST_F(HeadlessChildTest, WaitingForAKeyCannotHang) {
+  const ChildRun r = run("", "wait-key");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(HeadlessChildTest, BadScriptFileIsRefusedWithItsLine) {
+  const ChildRun r = run("move 1 2\njump\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("script.txt: line 2: unknown step \"jump\""), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace platform_test
