@@ -1,0 +1,147 @@
+#include "platform/backend_sdl/sdl_backend.hpp"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/backend_sdl/latin1.hpp"
+#include "platform/backend_sdl/window_loop.hpp"
+
+namespace platform::sdl {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The main thread's side: every SDL call is posted to the window thread.
+class SdlBackend final : public Backend {
+ public:
+  ~SdlBackend() override { loop_.stop(); }
+
+  std::string_view name() const override { return "sdl"; }
+
+  Size desktop_size() override {
+    if (!loop_.start()) return {};
+    return loop_.call<Size>(
+        [] {
+          SDL_DisplayMode mode;
+          if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return Size{};
+          return Size{mode.w, mode.h};
+        },
+        Size{});
+  }
+
+  bool open_window(int width, int height) override {
+    if (!loop_.start()) return false;
+    return loop_.call<bool>(
+        [this, width, height] {
+          if (!loop_.window().open(width, height, title_)) return false;
+          loop_.window_opened();
+          native_.store(loop_.window().native_handle());
+          return true;
+        },
+        false);
+  }
+
+  void close_window() override {
+    loop_.call<bool>(
+        [this] {
+          loop_.window().close();
+          loop_.translator().set_window_size(0, 0);
+          native_.store(0);
+          return true;
+        },
+        false);
+  }
+
+  void set_title(std::string_view latin1) override {
+    if (!loop_.start()) return;
+    loop_.post([this, utf8 = latin1_to_utf8(latin1)] {
+      title_ = utf8;  // also for a window opened later
+      loop_.window().set_title(title_);
+    });
+  }
+
+  void frame_ready() override { loop_.frame_ready(); }
+
+  void set_mouse(int x, int y, bool visible, bool confine) override {
+    loop_.post([this, x, y, visible, confine] { loop_.window().set_mouse(x, y, visible, confine); });
+  }
+
+  double now() override {
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+  }
+
+  void sleep(double seconds, const std::function<bool()>& stop) override {
+    if (!stop) {
+      if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+      return;
+    }
+    // Input arrives on the window thread; look for it every millisecond.
+    const bool forever = !(seconds < 1e9);
+    const auto end = forever ? Clock::time_point::max()
+                             : Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(seconds));
+    for (;;) {
+      if (stop()) return;
+      const auto now = Clock::now();
+      if (now >= end) return;
+      const auto slice = std::chrono::milliseconds(1);
+      std::this_thread::sleep_for(forever || end - now > slice ? slice : end - now);
+    }
+  }
+
+  void poll() override {}  // the window thread delivers input as it comes
+
+  std::uintptr_t native_window() override { return native_.load(); }
+
+  void clipboard_set(std::string_view utf8) override {
+    if (!loop_.start()) return;
+    loop_.call<bool>([text = std::string(utf8)] { return SDL_SetClipboardText(text.c_str()) == 0; },
+                     false);
+  }
+
+  std::optional<std::string> clipboard_get() override {
+    if (!loop_.start()) return std::nullopt;
+    struct Got {
+      bool ok = false;
+      std::string text;
+    };
+    Got got = loop_.call<Got>(
+        [] {
+          Got out;
+          if (char* text = SDL_GetClipboardText()) {
+            out.ok = true;
+            out.text = text;
+            SDL_free(text);
+          }
+          return out;
+        },
+        Got{});
+    if (!got.ok) return std::nullopt;
+    return std::move(got.text);
+  }
+
+  void shutdown() override { loop_.stop(); }
+
+  std::uint64_t presents() const { return loop_.presents(); }
+
+ private:
+  WindowLoop loop_;
+  std::string title_;  // window thread only
+  std::atomic<std::uintptr_t> native_{0};
+};
+
+}  // namespace
+
+std::unique_ptr<platform::Backend> make_backend() { return std::make_unique<SdlBackend>(); }
+
+std::uint64_t frames_presented(platform::Backend& backend) {
+  auto* sdl = dynamic_cast<SdlBackend*>(&backend);
+  return sdl != nullptr ? sdl->presents() : 0;
+}
+
+}  // namespace platform::sdl

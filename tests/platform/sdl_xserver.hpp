@@ -1,0 +1,66 @@
+// A private X server (Xvfb) for the SDL backend's test, and xdotool to act as the user.
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace sdl_test {
+
+class Xvfb {
+ public:
+  Xvfb() = default;
+  Xvfb(const Xvfb&) = delete;
+  Xvfb& operator=(const Xvfb&) = delete;
+  ~Xvfb() { stop(); }
+
+  // Starts a server of width x height on a display number it picks itself, and waits until it
+  // takes connections. False, with the reason in `why`, when it cannot start.
+  bool start(int width, int height, std::string& why);
+  void stop();
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// A connection of the test's own to the server, doing what a window manager and a screenshot
+// tool would. Windows are X11 window ids.
+class XClient {
+ public:
+  XClient() = default;
+  XClient(const XClient&) = delete;
+  XClient& operator=(const XClient&) = delete;
+  ~XClient() { close(); }
+
+  bool open(const std::string& display);
+  void close();
+
+  bool viewable(unsigned long window);
+  // The 0xRRGGBB pixel that the screen shows at (x, y) of the window; -1 when unreadable.
+  long pixel(unsigned long window, int x, int y);
+  // Gives the keyboard to the window, or to nobody.
+  void focus(unsigned long window);
+  void unfocus();
+  // The WM_DELETE_WINDOW message that a window manager sends when the close box is clicked.
+  void send_close(unsigned long window);
+  // Gives the key symbol (e.g. "eacute") a key of its own if the keyboard map has none, so
+  // xdotool need not remap keys while the test types (a race with the window's keymap).
+  bool bind_keysym(const char* name);
+  // Lays a white window over (x, y, w, h) of the screen, or takes it away again.
+  void cover(int x, int y, int width, int height);
+  void uncover();
+
+ private:
+  void* display_ = nullptr;  // Display*
+  unsigned long cover_ = 0;
+};
+
+// Runs a program (found on PATH) and waits up to `timeout_s` seconds for it: its exit code, or
+// -1 when it could not start, was killed by a signal or took too long. `quiet` sends its
+// output nowhere.
+int run_program(const std::vector<std::string>& argv, double timeout_s = 5.0, bool quiet = true);
+bool on_path(const std::string& program);
+
+}  // namespace sdl_test
