@@ -1,0 +1,39 @@
+// Runs one example program as its own process, headless: in a fresh folder holding the fixture
+// fonts, with an input script, a desktop size and a snapshot of the screen at its end.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace programs_test {
+
+// The last screen of a run, 0xRRGGBB per pixel (the snapshot keeps no alpha).
+struct Snapshot {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> rgb;
+
+  bool empty() const { return rgb.empty(); }
+  std::uint32_t at(int x, int y) const {
+    return rgb[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x)];
+  }
+};
+
+struct ProgramRun {
+  int exit_code = -1;
+  std::string out;  // the console
+  std::string err;  // runtime failures and the headless backend's messages
+  Snapshot shot;
+  std::filesystem::path dir;
+};
+
+// Runs `program` with `script` (the script-file format of the headless backend) in a folder
+// named after the running test.
+ProgramRun run_program(const std::string& program, const std::string& script);
+
+// A 24-bit BMP as written by the snapshot; empty when the file is missing or not such a BMP.
+Snapshot read_bmp(const std::filesystem::path& file);
+
+}  // namespace programs_test
