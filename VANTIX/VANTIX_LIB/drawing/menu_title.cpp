@@ -3,23 +3,24 @@
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/capture_clipped.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/menus/drop_down.hpp"
 #include "platform/gfx/draw.hpp"
 
 namespace vantix::draw {
 namespace {
-
-constexpr std::int32_t kDropTop = 23;  // fixed row of every drop-down
 
 void show_drop_down(const Frame& f) {
   const IMAGE* drop = f.ctrl.MENU_IMAGE;
   if (!drop) return;  // no drop-down rendered yet: nothing to show
   const auto iw = static_cast<std::int32_t>(drop->WIDTH);
   const auto ih = static_cast<std::int32_t>(drop->HEIGHT);
+  // Where the tracking puts the rows, so the two agree whatever the bar height.
+  const std::int32_t top = drop_down::menu_top();
   platform::gfx::image_destroy(IMAGE_MENUSAVE);
   IMAGE_MENUSAVE = platform::gfx::image_create(iw + 1, ih + 1);
   // A drop-down at the screen's edge saves the part of the screen that is there.
-  capture_clipped(f.ctrl.X1, kDropTop, f.ctrl.X1 + iw, kDropTop + ih, IMAGE_MENUSAVE);
-  platform::gfx::image_draw(nullptr, f.XL, kDropTop, drop);
+  capture_clipped(f.ctrl.X1, top, f.ctrl.X1 + iw, top + ih, IMAGE_MENUSAVE);
+  platform::gfx::image_draw(nullptr, f.XL, top, drop);
 }
 
 }  // namespace

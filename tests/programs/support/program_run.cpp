@@ -73,10 +73,8 @@ ProgramRun run_program(const std::string& program, const std::string& script) {
   write_fixture_fonts(r.dir);
   std::ofstream(r.dir / "script.txt") << script;
   // The scratch paths come from the build and hold no quotes.
-  // Under the leak checker, the images that records keep by design are not reported.
   const std::string line =
-      "cd '" + r.dir.string() + "' && VANTIX_VIDEO=headless " + "LSAN_OPTIONS=suppressions='" +
-      kLeakSuppressions + "':print_suppressions=0 " +
+      "cd '" + r.dir.string() + "' && VANTIX_VIDEO=headless " +
       "VANTIX_DESKTOP=1680x1050 VANTIX_SCRIPT=script.txt " + "VANTIX_SNAPSHOT=shot.bmp '" +
       kProgramDir + "/" + program + "' >out.txt 2>err.txt";
   r.exit_code = platform::base::run_command(line);
