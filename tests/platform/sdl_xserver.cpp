@@ -1,5 +1,7 @@
 #include "sdl_xserver.hpp"
 
+#include "platform/backend_sdl/sdl_backend.hpp"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -234,6 +236,18 @@ void Xvfb::stop() {
   }
   pid_ = -1;
   display_.clear();
+}
+
+std::string install_sdl_backend(const std::string& display) {
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  unsetenv("WAYLAND_DISPLAY");
+  auto backend = platform::sdl::make_backend();
+  if (backend == nullptr) return "no SDL backend in this build";
+  platform::install_backend(std::move(backend));
+  return "";
 }
 
 }  // namespace sdl_test

@@ -63,4 +63,9 @@ class XClient {
 int run_program(const std::vector<std::string>& argv, double timeout_s = 5.0, bool quiet = true);
 bool on_path(const std::string& program);
 
+// Points the platform at `display` and installs the SDL backend there, with SDL's software
+// renderer: the tests are of the backend, not of the machine's OpenGL, and a GL driver unloaded
+// at exit leaves the leak checker blocks it can no longer account for. "" or what went wrong.
+std::string install_sdl_backend(const std::string& display);
+
 }  // namespace sdl_test

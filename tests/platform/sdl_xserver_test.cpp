@@ -144,16 +144,8 @@ class SdlInXServer : public ::testing::Test {
 
   // The window under test, drawn once and given the keyboard; "" or what went wrong.
   static std::string open_window() {
-    setenv("DISPLAY", g->server.display().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    // SDL's software renderer: this tests the backend, not the machine's OpenGL, and a GL
-    // driver unloaded at exit leaves the leak checker blocks it can no longer account for.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    unsetenv("WAYLAND_DISPLAY");
-    auto backend = platform::sdl::make_backend();
-    if (backend == nullptr) return "no SDL backend in this build";
-    platform::install_backend(std::move(backend));
+    if (std::string why = sdl_test::install_sdl_backend(g->server.display()); !why.empty())
+      return why;
     if (!g->x.open(g->server.display())) return "cannot connect to " + g->server.display();
     // Before SDL starts, so the window reads a keyboard map that has it.
     if (!g->x.bind_keysym("eacute")) return "no key for e acute";

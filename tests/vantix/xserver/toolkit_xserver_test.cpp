@@ -110,14 +110,8 @@ class ToolkitInXServer : public ::testing::Test {
 
   // What a program does at its start, in the X server's window; "" or what went wrong.
   static std::string open_program() {
-    setenv("DISPLAY", g->server.display().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    unsetenv("WAYLAND_DISPLAY");
-    auto backend = platform::sdl::make_backend();
-    if (backend == nullptr) return "no SDL backend in this build";
-    platform::install_backend(std::move(backend));
+    if (std::string why = sdl_test::install_sdl_backend(g->server.display()); !why.empty())
+      return why;
     if (!g->x.open(g->server.display())) return "cannot connect to " + g->server.display();
 
     const std::filesystem::path fonts = std::filesystem::path(vantix_test::kScratchDir) / "xserver";
