@@ -39,15 +39,19 @@ std::uint64_t image_size(const GLYVEN_HEADER& h) {
   return std::uint64_t{h.DATAOFFSET} + h.DATALENGTH;
 }
 
+// What every load refuses before it reads anything: a slot outside 1 to 8 (102), a slot that
+// holds a font (106); 0 when the slot can take one.
+std::int32_t slot_refusal(const INTERFACE& e, std::uint8_t slot) {
+  if (slot == 0 || slot >= kSlotCount) return kErrorRange;
+  if (e.FONTCOLLECTION[slot].LOADED != 0) return kErrorHeader;
+  return 0;
+}
+
 }  // namespace
 
 std::int32_t INTERFACE::LOADFONT(const std::string& file, std::uint8_t slot) {
-  if (slot == 0 || slot >= kSlotCount) {
-    LASTERRORCODE = kErrorRange;
-    return -1;
-  }
-  if (FONTCOLLECTION[slot].LOADED != 0) {
-    LASTERRORCODE = kErrorHeader;
+  if (const std::int32_t refused = slot_refusal(*this, slot)) {
+    LASTERRORCODE = refused;
     return -1;
   }
   if (!platform::base::file_exists(file)) {
@@ -80,12 +84,10 @@ std::int32_t INTERFACE::LOADFONT(const std::string& file, std::uint8_t slot) {
 }
 
 std::int32_t INTERFACE::LOADFONT(const std::uint8_t* data, std::uint8_t slot) {
-  if (slot == 0 || slot >= kSlotCount) {
-    LASTERRORCODE = kErrorRange;
-    return -1;
-  }
-  if (FONTCOLLECTION[slot].LOADED != 0 || data == nullptr) {
-    LASTERRORCODE = kErrorHeader;
+  std::int32_t refused = slot_refusal(*this, slot);
+  if (refused == 0 && data == nullptr) refused = kErrorHeader;
+  if (refused != 0) {
+    LASTERRORCODE = refused;
     return -1;
   }
   const GLYVEN_HEADER header = CREATECOMPATIBLEHEADER(data);
@@ -99,12 +101,10 @@ std::int32_t INTERFACE::LOADFONT(const std::uint8_t* data, std::uint8_t slot) {
 
 // As a file of `length` bytes is loaded.
 std::int32_t INTERFACE::LOADFONT(const std::uint8_t* data, std::size_t length, std::uint8_t slot) {
-  if (slot == 0 || slot >= kSlotCount) {
-    LASTERRORCODE = kErrorRange;
-    return -1;
-  }
-  if (FONTCOLLECTION[slot].LOADED != 0 || data == nullptr) {
-    LASTERRORCODE = kErrorHeader;
+  std::int32_t refused = slot_refusal(*this, slot);
+  if (refused == 0 && data == nullptr) refused = kErrorHeader;
+  if (refused != 0) {
+    LASTERRORCODE = refused;
     return -1;
   }
   if (length <= kHeaderSize) {
