@@ -78,7 +78,7 @@ void KILL_CTRL(const std::string& LBL);
 void BOX_3D(std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H, std::uint32_t COLOR_MAIN,
             IMAGE* CTRLPTR);
 
-// ---- message log (minimal form for now)
+// ---- message log
 void BOX_PRINT(const std::string& MYSTRING);
 
 // ---- message box

@@ -215,6 +215,8 @@ TEST_F(CreateScrollTest, BarInAnOpenWindowMovesWithIt) {
   f.X_OFFSET = 5;
   f.Y_OFFSET = 6;
   f.NUM_CTRL = 2;
+  f.CTRL_INDX[0] = 5;
+  f.CTRL_INDX[1] = 3;  // the owner is a member
   NUM_POPUP_TOTAL = 2;
   ACTIVE_CTRL.ACTIVE_POPUP = 1;
   NUM_POPUP_CTRL = 2;  // its exit button and drag bar
@@ -225,6 +227,51 @@ TEST_F(CreateScrollTest, BarInAnOpenWindowMovesWithIt) {
   EXPECT_EQ(f.CTRL_INDX[2], 12);
   EXPECT_EQ(f.NUM_CTRL, 2);
   EXPECT_EQ(NUM_POPUP_CTRL, 3);
+}
+
+// A box outside the open window (greyed while the window opens) gets no bar among the window's
+// controls, where closing the window would cut it off; it gets its own bar later.
+TEST_F(CreateScrollTest, NoBarForABoxOutsideTheOpenWindow) {
+  FORM& f = POPUP[1];
+  f.NUM_CTRL = 1;
+  f.CTRL_INDX[0] = 5;
+  NUM_POPUP_TOTAL = 2;
+  ACTIVE_CTRL.ACTIVE_POPUP = 1;
+  CREATE_SCROLL(200, 150, 100, "v");
+  EXPECT_EQ(NUM_CTRL_TOTAL, 12);
+  EXPECT_EQ(NUM_POPUP_CTRL, 0);
+  EXPECT_EQ(f.CTRL_INDX[1], 0);
+  EXPECT_EQ(B[3].SCROLL_HND, 0);
+  ACTIVE_CTRL.ACTIVE_POPUP = -1;
+  CREATE_SCROLL(200, 150, 100, "v");
+  EXPECT_EQ(NUM_CTRL_TOTAL, 13);
+  EXPECT_EQ(B[3].SCROLL_HND, 12);
+  EXPECT_EQ(B[12].X_OFFSET, 0);
+}
+
+// A box that has its bar keeps it: the bar is only placed again, and a link to a bar that is
+// gone (or to a control that is not this box's bar) makes a new one.
+TEST_F(CreateScrollTest, ABoxKeepsItsLiveBar) {
+  ACTIVE_CTRL.ACTIVE_POPUP = -1;
+  CREATE_SCROLL(200, 150, 100, "v");
+  ASSERT_EQ(NUM_CTRL_TOTAL, 13);
+  B[12].STATE = STATE_FOCUS;
+  B[12].V_SCROLL_POS = 0.25f;
+  CREATE_SCROLL(210, 160, 90, "v");
+  EXPECT_EQ(NUM_CTRL_TOTAL, 13);
+  EXPECT_EQ((std::vector<std::int32_t>{B[12].X1, B[12].Y1, B[12].X2, B[12].Y2}),
+            (std::vector<std::int32_t>{200, 70, 210, 160}));
+  EXPECT_EQ(B[12].STATE, STATE_FOCUS);
+  EXPECT_EQ(B[12].V_SCROLL_POS, 0.25f);
+
+  B[12].SCROLL_HND = 4;  // its place taken by another box's bar
+  CREATE_SCROLL(200, 150, 100, "v");
+  EXPECT_EQ(NUM_CTRL_TOTAL, 14);
+  EXPECT_EQ(B[3].SCROLL_HND, 13);
+  NUM_CTRL_TOTAL = 13;  // the bar dropped, as a closing window drops its bars
+  CREATE_SCROLL(200, 150, 100, "v");
+  EXPECT_EQ(NUM_CTRL_TOTAL, 14);
+  EXPECT_EQ(B[3].SCROLL_HND, 13);
 }
 
 TEST_F(CreateScrollTest, RefusedWhenItCannotBeMade) {
@@ -241,6 +288,7 @@ TEST_F(CreateScrollTest, RefusedWhenItCannotBeMade) {
          ACTIVE_CTRL.ACTIVE_POPUP = 0;
          NUM_POPUP_TOTAL = 1;
          POPUP[0].NUM_CTRL = 64;
+         POPUP[0].CTRL_INDX[63] = 3;
        }},
   };
   for (const auto& c : cases) {

@@ -19,8 +19,10 @@ class ScreenLock {
 // Its bar back to the plain look, drawn with the box as the current control.
 void release_bar(const CONTROL& box) {
   if (box.CTRL_TYPE == CTRL_SCROLLBAR || box.V_SCROLL_ACTIVE != 1) return;
-  if (!B.in_range(box.SCROLL_HND)) return;
-  B[box.SCROLL_HND].STATE = STATE_ENABLED;
+  // Through a live link only: a stale one may name whatever control took the bar's place.
+  CONTROL* bar = vantix::scroll::live_bar(box.INDEX);
+  if (bar == nullptr) return;
+  bar->STATE = STATE_ENABLED;
   DRAW_SCROLL();
 }
 

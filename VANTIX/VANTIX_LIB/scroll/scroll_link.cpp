@@ -1,5 +1,6 @@
 // A box and its scroll bar: CREATE_SCROLL links them, SET_SCROLL_LEN and DRAW_SCROLL feed the
 // bar from the box. A refusal changes nothing.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -10,21 +11,48 @@ namespace {
 
 constexpr std::int32_t kShortestThumb = 10;
 
-// The bar of the current control, or null when it has none: its SCROLL_HND must name a scroll
-// bar that names it back. A box without a bar holds 0 there, and a bar dropped with its pop-up
-// window leaves the link stale; neither may have another control written over. No message:
-// these run inside drawing, often under the screen lock, and a bar that could not be made was
-// reported when CREATE_SCROLL refused it.
-CONTROL* current_bar() {
-  const std::int32_t owner = ACTIVE_CTRL.INDX;
+// The bar of the current control. No message when there is none: these run inside drawing,
+// often under the screen lock, and a bar that could not be made was reported when
+// CREATE_SCROLL refused it.
+CONTROL* current_bar() { return vantix::scroll::live_bar(ACTIVE_CTRL.INDX); }
+
+// Whether control `index` is one of window F's members.
+bool member_of(const FORM& F, std::int32_t index) {
+  const std::int32_t members = F.NUM_CTRL < 0 ? 0 : std::min(F.NUM_CTRL, F.CTRL_INDX.size());
+  for (std::int32_t i = 0; i < members; ++i) {
+    if (F.CTRL_INDX[i] == index) return true;
+  }
+  return false;
+}
+
+void place(CONTROL& s, std::int32_t XR, std::int32_t YD, std::int32_t S_LENGTH,
+           const std::string& S_TYPE) {
+  s.X2 = XR;
+  s.Y2 = YD;
+  if (S_TYPE == "V" || S_TYPE == "v") {
+    s.X1 = s.X2 - SCROLL_WIDTH;
+    s.Y1 = s.Y2 - S_LENGTH;
+  } else {
+    s.X1 = s.X2 - S_LENGTH;
+    s.Y1 = s.Y2 - SCROLL_WIDTH;
+  }
+}
+
+}  // namespace
+
+namespace vantix::scroll {
+
+CONTROL* live_bar(std::int32_t owner) {
+  // A box without a bar holds 0 in SCROLL_HND, and a bar dropped with its pop-up window leaves
+  // the link stale; neither may have another control written through it.
   if (owner < 0 || owner >= vantix::controls_in_use()) return nullptr;
   const std::int32_t bar = B[owner].SCROLL_HND;
-  if (bar < 0 || bar >= vantix::controls_in_use()) return nullptr;
+  if (bar < 0 || bar >= vantix::controls_in_use() || bar == owner) return nullptr;
   CONTROL& s = B[bar];
   return s.CTRL_TYPE == CTRL_SCROLLBAR && s.SCROLL_HND == owner ? &s : nullptr;
 }
 
-}  // namespace
+}  // namespace vantix::scroll
 
 void CREATE_SCROLL(std::int32_t XR, std::int32_t YD, std::int32_t S_LENGTH,
                    const std::string& S_TYPE) {
@@ -39,10 +67,19 @@ void CREATE_SCROLL(std::int32_t XR, std::int32_t YD, std::int32_t S_LENGTH,
     ALERT("No room for a scroll bar in the control table", kTitle);
     return;
   }
+  // A box that overflows, fits and overflows again keeps the bar it has.
+  if (CONTROL* bar = vantix::scroll::live_bar(O)) {
+    place(*bar, XR, YD, S_LENGTH, S_TYPE);
+    return;
+  }
   FORM* F = nullptr;
   const std::int32_t p = ACTIVE_CTRL.ACTIVE_POPUP;
   if (p != -1) {
     if (!vantix::popups::popup_index_valid(p, kTitle)) return;
+    // Only a member's bar belongs to the window. Any other box is drawn meanwhile only as the
+    // window greys it; a bar made now would sit among the window's controls and be cut off
+    // with them, so it gets its bar when it is drawn after the window has closed.
+    if (!member_of(POPUP[p], O)) return;
     F = &POPUP[p];
     // The bar's index goes into the member slot just past the members.
     if (!F->CTRL_INDX.in_range(F->NUM_CTRL)) {
@@ -55,15 +92,7 @@ void CREATE_SCROLL(std::int32_t XR, std::int32_t YD, std::int32_t S_LENGTH,
   CONTROL& s = B[n];
   s.CTRL_TYPE = CTRL_SCROLLBAR;
   s.SCROLL_HND = O;
-  s.X2 = XR;
-  s.Y2 = YD;
-  if (S_TYPE == "V" || S_TYPE == "v") {
-    s.X1 = s.X2 - SCROLL_WIDTH;
-    s.Y1 = s.Y2 - S_LENGTH;
-  } else {
-    s.X1 = s.X2 - S_LENGTH;
-    s.Y1 = s.Y2 - SCROLL_WIDTH;
-  }
+  place(s, XR, YD, S_LENGTH, S_TYPE);
   s.STATE = STATE_ENABLED;
   s.V_SCROLL_POS = 1.0f;
   s.LABEL = "Scroll_" + std::to_string(n);

@@ -1,8 +1,72 @@
-// Kind 8, the text-file box. Minimal form: draws nothing yet.
+// Kind 8, the text-file box: the lines of the text file its TXTSTR names, in the runtime's
+// 8 x 14 font, with a scroll bar once they overflow the box. A missing file is created empty.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/text/text_file.hpp"
+#include "platform/gfx/text.hpp"
 
 namespace vantix::draw {
+namespace {
 
-std::int32_t text_file_box(Frame&) { return -1; }
+constexpr std::int32_t kRowPitch = 14;  // rows of the runtime's font
+constexpr std::uint32_t kInk = 0xFF000000u;
+
+// The text-box font's height sets how many rows fit. A slot without a usable font measures 0,
+// which must not divide; the rows' own pitch stands in for it.
+std::int32_t counting_height() {
+  FONT.FONTINDEX(MYFONT.TXTBOX_INDX);
+  const std::int32_t h = FONT.TEXTHEIGHT();
+  return h > 0 ? h : kRowPitch;
+}
+
+}  // namespace
+
+std::int32_t text_file_box(Frame& f) {
+  CONTROL& c = f.ctrl;
+  BOX_3D(f.XL, f.YU, f.XR - f.XL, f.YD - f.YU, COLOR_FG, nullptr);
+  const std::int32_t MAX_LINE = (f.YD - f.YU) / counting_height() - 1;
+
+  vantix::text::TextFile file;
+  if (!file.open_for_reading(c.TXTSTR)) return -1;
+  const std::int32_t LINECNT = file.count_lines();
+  const std::int32_t bar_len =
+      round_even(static_cast<double>(f.YD - f.YU - 2) * MAX_LINE / LINECNT);
+
+  std::int32_t FIRST_LINE = 0;
+  if (LINECNT > MAX_LINE) {
+    if (c.V_SCROLL_ENABLE == 1 &&
+        (c.V_SCROLL_ACTIVE == 0 || vantix::scroll::live_bar(c.INDEX) == nullptr)) {
+      CREATE_SCROLL(c.X2, c.Y2, c.Y2 - c.Y1, "v");
+      if (vantix::scroll::live_bar(c.INDEX) != nullptr) {
+        c.V_SCROLL_ACTIVE = 1;
+        SET_SCROLL_LEN(bar_len);
+        if (ACTIVE_CTRL.ACTIVE_POPUP == -1) c.V_SCROLL_POS = 1.0f;  // a new bar starts at the end
+        DRAW_SCROLL();
+      }
+    }
+    FIRST_LINE = round_even(static_cast<float>(LINECNT - MAX_LINE) * c.V_SCROLL_POS);
+    if (FIRST_LINE == 0) FIRST_LINE = 1;
+  } else {
+    FIRST_LINE = TXTBOX.OFFSET;
+    if (c.V_SCROLL_ACTIVE == 1) c.V_SCROLL_ACTIVE = 0;  // the bar stays in the table
+  }
+  if (c.V_SCROLL_ACTIVE == 1) SET_SCROLL_LEN(bar_len);
+
+  if (!file.rewind()) return -1;
+  file.skip_lines(FIRST_LINE - 1);
+  const std::int32_t chars = std::max(0, (f.XR - f.XL - SCROLL_WIDTH) / 8);
+  for (std::int32_t I = 0;; ++I) {
+    const std::string line = file.read_line();
+    platform::gfx::draw_text(nullptr, f.XL + 4, f.YU + 4 + kRowPitch * I,
+                             std::string_view(line).substr(0, static_cast<std::size_t>(chars)), kInk);
+    if (file.at_end() || I >= MAX_LINE) break;
+  }
+  file.close();
+  return -1;
+}
 
 }  // namespace vantix::draw
