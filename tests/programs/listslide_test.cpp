@@ -74,5 +74,21 @@ TEST(Listslide, StartsWithDefaultAndNoSelectionLine) {
   EXPECT_TRUE(shows(run, selection_lines({})));
 }
 
+// The pictures of the list and the menus are the toolkit's: they go when the process ends,
+// also when it ends without SHUTDOWN (here by the idle stop). The sanitizer tree's leak check
+// would report them on the console otherwise.
+TEST(Listslide, EndingWithoutShutdownLeavesNoPictureBehind) {
+  const std::string steps = script({
+      click(kListBox), "wait 0.1",
+      click(kRowChooseMe), "wait 0.2",
+      click(menu_title(0)), "wait 0.1",
+      click(kOutside), "wait 0.2",
+  });
+  const ProgramRun run = run_program("listslide", steps);
+  EXPECT_EQ(run.exit_code, 3) << run.err;
+  EXPECT_EQ(run.err.find("LeakSanitizer"), std::string::npos) << run.err;
+  EXPECT_TRUE(shows(run, list_face("Choose me")));
+}
+
 }  // namespace
 }  // namespace programs_test

@@ -2,6 +2,7 @@
 // scroll bar keep their link.
 #include <gtest/gtest.h>
 
+#include "platform/gfx/image.hpp"
 #include "toolkit_fixture.hpp"
 
 namespace vantix_test {
@@ -94,8 +95,43 @@ TEST_F(KillCtrlTest, StrayHandleTouchesNoOtherControl) {
   B[fourth].SCROLL_HND = 99;
   (void)third;
   KILL_CTRL("gone");
-  EXPECT_EQ(B[3].SCROLL_HND, 99);
+  EXPECT_EQ(B[0].SCROLL_HND, 3);  // "lone": not relinked
   EXPECT_EQ(B[2].LABEL, "fourth");
+  EXPECT_EQ(B[2].SCROLL_HND, 99);
+}
+
+// A removed control's drop-down picture is destroyed with it; the slot the last control moved
+// out of is left empty, so no two records hold one picture and SHUTDOWN destroys each once
+// (under the address sanitizer a second destroy or a lost picture fails the test).
+TEST_F(KillCtrlTest, TheVacatedSlotIsEmptiedAndEachPictureIsDestroyedOnce) {
+  const std::int32_t list = add_named("List", CTRL_LISTBOX);
+  B[list].MENU_IMAGE = platform::gfx::image_create(8, 8);
+  add_named("Gone");
+  const std::int32_t title = add_named("File", CTRL_PULLDOWNMENU);
+  IMAGE* drop_down = platform::gfx::image_create(10, 10);
+  B[title].MENU_IMAGE = drop_down;
+  B[title].SUB_MENU_NUM = 3;
+
+  KILL_CTRL("List");  // its own picture goes with it
+  KILL_CTRL("Gone");
+  ASSERT_EQ(NUM_CTRL_TOTAL, 1);
+  EXPECT_EQ(B[0].LABEL, "File");
+  EXPECT_EQ(B[0].MENU_IMAGE, drop_down);
+  for (const std::int32_t vacated : {1, 2}) {
+    const CONTROL& v = B[vacated];
+    EXPECT_EQ(v.INDEX, vacated);
+    EXPECT_EQ(v.CTRL_TYPE, CTRL_NONE);
+    EXPECT_EQ(v.STATE, STATE_HIDDEN);
+    EXPECT_EQ(v.LABEL, "");
+    EXPECT_EQ(v.MENU_IMAGE, nullptr);
+    EXPECT_EQ(v.SUB_MENU_NUM, 0);
+  }
+
+  // A program's copy of a record holds the same picture: still destroyed once.
+  B[3] = B[0];
+  B[3].INDEX = 3;
+  SHUTDOWN();
+  EXPECT_TRUE(B == nullptr);
 }
 
 TEST_F(KillCtrlTest, UnknownCaptionIsReportedAndChangesNothing) {

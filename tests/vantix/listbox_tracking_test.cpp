@@ -140,8 +140,6 @@ TEST_F(ListBoxTest, ListsWithoutTheirItemsAreRefused) {
       {0, 0, box_, "Error! Illegal number of items in list box: 0"},
       {-1, 0, box_, "Error! Illegal number of items in list box: -1"},
       {18, 0, box_, "Error! Illegal number of items in list box: 18"},
-      {3, 3, box_, "Error! Current item outside the list: 3"},
-      {3, -1, box_, "Error! Current item outside the list: -1"},
       {3, 0, -1, "Error! Illegal list box index: -1"},
   };
   for (const auto& r : refused) {
@@ -153,6 +151,26 @@ TEST_F(ListBoxTest, ListsWithoutTheirItemsAreRefused) {
     LISTBOX_PROCESS();
     EXPECT_TRUE(showed_message(r.prompt, "ListBox_Process Error")) << r.prompt;
     EXPECT_EQ(IMAGE_MENUSAVE, nullptr) << r.prompt;  // no list was shown
+  }
+}
+
+// Inside the 17 labels but not one of the items, or outside them: the face shows the first
+// item, and the list opens on it as on any other current item.
+TEST_F(ListBoxTest, ACurrentItemOutsideTheListCountsAsTheFirst) {
+  for (const std::int32_t current : {3, 16, 17, -1}) {
+    B[box_].SLIDER_POS = current;
+    B[box_].STATE = STATE_ENABLED;
+    B[box_].DRAW_CONTROL(nullptr);
+    EXPECT_TRUE(shows(read_page(0), "Alpha")) << current;
+    EXPECT_EQ(B[box_].SLIDER_POS, 0) << current;
+
+    B[box_].SLIDER_POS = current;
+    const Outcome o = open_then_press(100, 110, false);  // at once on the box: re-picks it
+    ASSERT_EQ(o.code, POLL_LISTBOX) << current;
+    EXPECT_EQ(o.menu_select, 0) << current;
+    EXPECT_EQ(o.slider_pos, 0) << current;
+    EXPECT_EQ(o.checkstate, 1) << current;
+    EXPECT_TRUE(shows(o.page, "Alpha")) << current;
   }
 }
 

@@ -58,13 +58,7 @@ class MenuTest : public popup_test::PopupTest {
   }
   void TearDown() override {
     MENUFONT_SIZE = 14;
-    // The pictures of menus and lists live in their records until the process ends; the next
-    // test's table would drop them unfreed.
-    for (std::int32_t i = 0; i < B.size(); ++i) {
-      platform::gfx::image_destroy(B[i].MENU_IMAGE);
-      B[i].MENU_IMAGE = nullptr;
-    }
-    PopupTest::TearDown();
+    PopupTest::TearDown();  // which lets the pictures of menus and lists go
   }
 
   // CREATE_MENU with these titles, each given its items, then drawn by ENABLE_CONTROLS; the

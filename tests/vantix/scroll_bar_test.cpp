@@ -311,12 +311,10 @@ TEST_F(CreateScrollTest, RefusedWhenItCannotBeMade) {
 
 TEST_F(CreateScrollTest, RefusedWhenTheTableIsFull) {
   NUM_CTRL_TOTAL = B.size();
+  headless_->append(platform::headless::Script().wait(0.2).key(28));  // Enter closes the box
   CREATE_SCROLL(200, 150, 100, "v");
   EXPECT_EQ(NUM_CTRL_TOTAL, B.size());
   EXPECT_EQ(B[3].SCROLL_HND, 0);
-  // The message box finds no room for its own controls either; how it reports that is its
-  // own affair.
-  failures_.clear();
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(StartUpTest, DesktopSizesGiveTheWindowAndWorkArea) {
 TEST_F(StartUpTest, TablesAndStateStartAsTheProgramFindsThem) {
   EXPECT_EQ(B.size(), 256);
   EXPECT_EQ(POPUP.size(), 10);
-  EXPECT_EQ(TEMP_FONT.size(), B.size());
+  EXPECT_EQ(TEMP_FONT.size(), B.size() + vantix::kReservedControls);
   for (int i : {0, 1, 100, 255}) {
     EXPECT_EQ(B[i].INDEX, i);
     EXPECT_EQ(B[i].CTRL_TYPE, 0);

@@ -63,4 +63,9 @@ class DialogWindow {
 // The caption of the command button a code 2 was reported for; empty when INDX names none.
 std::string clicked_label();
 
+// Shows one of the toolkit's own refusals with ALERT. It is shown even when the program has
+// filled the control or pop-up table (the box uses the records kept in reserve), and INDX,
+// CTRL_TYPE, ACTIVE_MENU and MENU_SELECT are as they were before it.
+void refuse(const std::string& prompt, const std::string& title);
+
 }  // namespace vantix::dialogs

@@ -57,7 +57,8 @@ std::int32_t CONTROL::DRAW_CONTROL(IMAGE* CTRLPTR) {
   using namespace vantix::draw;
   const CurrentControl current(INDEX);
   if (INDEX < 0) {
-    ALERT("Must set Active_Ctrl.Indx for control " + LABEL, ".Draw_Control Error");
+    vantix::dialogs::refuse("Must set Active_Ctrl.Indx for control " + LABEL,
+                            ".Draw_Control Error");
     return 0;
   }
   normalise(*this);

@@ -1,6 +1,7 @@
 // KILL_CTRL: removes the first control of a caption; the ones above it move down a slot and a
 // box and its scroll bar keep pointing at each other.
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/owned_images.hpp"
 
 namespace {
 
@@ -34,10 +35,11 @@ void KILL_CTRL(const std::string& LBL) {
   std::int32_t i0 = 0;
   while (i0 < total && B[i0].LABEL != LBL) ++i0;
   if (i0 == total) {
-    ALERT("Control not found. " + LBL, "Error in: Kill_Ctrl");
+    vantix::dialogs::refuse("Control not found. " + LBL, "Error in: Kill_Ctrl");
     return;
   }
   unlink_partner(i0);
+  vantix::release_record_image(i0);  // the removed control's drop-down goes with it
   for (std::int32_t i = i0; i < total - 1; ++i) {
     // Checked before the copy, while the partner still names the old slot i + 1.
     const std::int32_t partner = linked_partner(i + 1);
@@ -45,9 +47,12 @@ void KILL_CTRL(const std::string& LBL) {
     B[i].INDEX = i;
     if (partner >= 0) B[partner].SCROLL_HND = i;
   }
-  if (i0 == total - 1) {
-    B[i0].CTRL_TYPE = 0;
-    B[i0].STATE = STATE_HIDDEN;
-  }
+  // The slot left free is an empty hidden record: a copy of the control now below it would
+  // share that control's drop-down picture, and the next control appended there would inherit
+  // its fields.
+  const std::int32_t vacated = total - 1;
+  B[vacated] = CONTROL{};
+  B[vacated].INDEX = vacated;
+  B[vacated].STATE = STATE_HIDDEN;
   NUM_CTRL_TOTAL = total - 1;
 }

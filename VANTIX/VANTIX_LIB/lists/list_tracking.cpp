@@ -38,15 +38,12 @@ const IMAGE* make_list_image(CONTROL& box) {
   return image;
 }
 
-// The refusals: the list must have items, and its current item must be one of them.
+// The refusal: the list must have items.
 bool list_is_sound(const CONTROL& box) {
   const int32_t n = box.SUB_MENU_NUM;
   if (n < 1 || n > kItemSlots) {
-    ALERT("Error! Illegal number of items in list box: " + std::to_string(n), kTitle);
-    return false;
-  }
-  if (box.SLIDER_POS < 0 || box.SLIDER_POS >= n) {
-    ALERT("Error! Current item outside the list: " + std::to_string(box.SLIDER_POS), kTitle);
+    vantix::dialogs::refuse("Error! Illegal number of items in list box: " + std::to_string(n),
+                            kTitle);
     return false;
   }
   return true;
@@ -102,11 +99,14 @@ void track(const OpenList& l) {
 
 }  // namespace
 
-void LISTBOX_PROCESS() {
+namespace vantix::lists {
+
+bool track_list() {
   CURRENT_STATE& a = ACTIVE_CTRL;
-  if (!vantix::menus::control_in_use(a.INDX, "Error! Illegal list box index: ", kTitle)) return;
+  if (!menus::control_in_use(a.INDX, "Error! Illegal list box index: ", kTitle)) return false;
   CONTROL& box = B[a.INDX];
-  if (!list_is_sound(box)) return;
+  if (!list_is_sound(box)) return false;
+  hold_current_item(box);
 
   FONT.FONTINDEX(MYFONT.MENU_INDX);
   FONT.BACKCOLOR(kWhite);
@@ -127,4 +127,15 @@ void LISTBOX_PROCESS() {
   track(l);
   dd::wait_release();
   CLEAREVENTS();
+  return true;
 }
+
+void hold_current_item(CONTROL& box) {
+  const int32_t n = box.SUB_MENU_NUM;
+  const int32_t last = n >= 1 && n <= kItemSlots ? n - 1 : kItemSlots - 1;
+  if (box.SLIDER_POS < 0 || box.SLIDER_POS > last) box.SLIDER_POS = 0;
+}
+
+}  // namespace vantix::lists
+
+void LISTBOX_PROCESS() { vantix::lists::track_list(); }

@@ -7,7 +7,7 @@ namespace vantix::menus {
 
 bool control_in_use(int32_t index, const std::string& what, const std::string& title) {
   if (index >= 0 && index < NUM_CTRL_TOTAL) return true;
-  ALERT(what + std::to_string(index), title);
+  vantix::dialogs::refuse(what + std::to_string(index), title);
   return false;
 }
 

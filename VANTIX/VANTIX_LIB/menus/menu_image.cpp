@@ -78,7 +78,8 @@ void UPDATE_MENU(int32_t INDX) {
   if (n == 0) return;
   // More items than the item arrays hold, or fewer than none, cannot be drawn.
   if (n < 0 || n > kItemSlots) {
-    ALERT("Error! Illegal number of items in submenu: " + std::to_string(n), "Update_Menu Error");
+    vantix::dialogs::refuse("Error! Illegal number of items in submenu: " + std::to_string(n),
+                            "Update_Menu Error");
     return;
   }
 

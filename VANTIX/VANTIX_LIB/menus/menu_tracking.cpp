@@ -102,12 +102,13 @@ int32_t image_side(const IMAGE* image, bool width) {
 
 }  // namespace
 
-void MENU_PROCESS() {
+namespace vantix::menus {
+
+bool track_menu() {
   CURRENT_STATE& a = ACTIVE_CTRL;
   for (;;) {
-    if (!vantix::menus::control_in_use(a.ACTIVE_MENU, "Error! Illegal menu index: ",
-                                       "Menu_Process Error")) {
-      return;
+    if (!control_in_use(a.ACTIVE_MENU, "Error! Illegal menu index: ", "Menu_Process Error")) {
+      return false;
     }
     CONTROL& title = B[a.ACTIVE_MENU];
     const int32_t n = title.SUB_MENU_NUM;
@@ -116,16 +117,16 @@ void MENU_PROCESS() {
       a.MENU_SELECT = 0;
       title.STATE = STATE_ENABLED;
       title.DRAW_CONTROL(nullptr);
-      return;
+      return true;
     }
     if (n > kMostItems) {
-      ALERT("Error! Too many items in submenu", "Menu_Process Error");
-      return;
+      dialogs::refuse("Error! Too many items in submenu", "Menu_Process Error");
+      return false;
     }
     if (n < 0) {
-      ALERT("Error! Illegal number of items in submenu: " + std::to_string(n),
-            "Menu_Process Error");
-      return;
+      dialogs::refuse("Error! Illegal number of items in submenu: " + std::to_string(n),
+                      "Menu_Process Error");
+      return false;
     }
 
     UPDATE_MENU(a.ACTIVE_MENU);
@@ -140,6 +141,10 @@ void MENU_PROCESS() {
     dd::make_row_bar(m.width - 12, MENUROWHEIGHT);
     a.MENU_SELECT = -1;
     dd::wait_release();  // the press that opened the menu
-    if (track(m) == Ending::Done) return;
+    if (track(m) == Ending::Done) return true;
   }
 }
+
+}  // namespace vantix::menus
+
+void MENU_PROCESS() { vantix::menus::track_menu(); }

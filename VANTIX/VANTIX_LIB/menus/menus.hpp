@@ -13,3 +13,11 @@ void UPDATE_MENU(int32_t INDX);
 // another title is pressed or a press lands elsewhere; the result is left in ACTIVE_MENU and
 // MENU_SELECT.
 void MENU_PROCESS();
+
+namespace vantix::menus {
+
+// MENU_PROCESS for the pump: false when the menu was refused (its message box shown), so that
+// nothing is reported.
+bool track_menu();
+
+}  // namespace vantix::menus

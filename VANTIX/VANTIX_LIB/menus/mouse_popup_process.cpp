@@ -99,7 +99,8 @@ void MOUSE_POPUP_PROCESS() {
   CONTROL& zone = B[a.INDX];
   const std::int32_t n = zone.SUB_MENU_NUM;
   if (n < 0 || n > kItemSlots) {
-    ALERT("Error! Illegal number of items in context menu: " + std::to_string(n), kTitle);
+    vantix::dialogs::refuse("Error! Illegal number of items in context menu: " + std::to_string(n),
+                            kTitle);
     a.MENU_SELECT = -1;
     return;
   }

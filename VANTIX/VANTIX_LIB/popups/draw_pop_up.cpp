@@ -24,18 +24,19 @@ bool record_usable(int32_t index) {
   if (!pu::popup_index_valid(index, kTitle)) return false;
   const FORM& f = POPUP[index];
   if (f.NUM_CTRL < 0 || f.NUM_CTRL > pu::kMostMembers) {
-    ALERT("Illegal number of controls in PopUp: " + std::to_string(f.NUM_CTRL), kTitle);
+    vantix::dialogs::refuse("Illegal number of controls in PopUp: " + std::to_string(f.NUM_CTRL),
+                            kTitle);
     return false;
   }
   for (int32_t i = 0; i < f.NUM_CTRL; ++i) {
     const int32_t m = f.CTRL_INDX[i];
     if (m < 0 || m >= NUM_CTRL_TOTAL) {
-      ALERT("Illegal control index in PopUp: " + std::to_string(m), kTitle);
+      vantix::dialogs::refuse("Illegal control index in PopUp: " + std::to_string(m), kTitle);
       return false;
     }
   }
   if (f.X2 < f.X1 || f.Y2 < f.Y1) {
-    ALERT("Illegal size for PopUp: " + std::to_string(index), kTitle);
+    vantix::dialogs::refuse("Illegal size for PopUp: " + std::to_string(index), kTitle);
     return false;
   }
   const int32_t generated = f.EXIT_BUTTON_MSSG.empty() ? 1 : 2;

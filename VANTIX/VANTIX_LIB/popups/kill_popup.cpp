@@ -11,7 +11,8 @@ void KILL_POPUP(int32_t INDX) {
   // and could take the count below zero.
   const int32_t in_use = std::min(NUM_POPUP_TOTAL, POPUP.size());
   if (INDX < 0 || INDX >= in_use) {
-    ALERT("Illegal index for PopUp: " + std::to_string(INDX), "Error in: Kill_PopUp");
+    vantix::dialogs::refuse("Illegal index for PopUp: " + std::to_string(INDX),
+                            "Error in: Kill_PopUp");
     return;
   }
   if (INDX < in_use - 1) {

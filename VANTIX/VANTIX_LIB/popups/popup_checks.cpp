@@ -9,7 +9,7 @@ namespace vantix::popups {
 
 bool popup_index_valid(int32_t index, const std::string& title) {
   if (index >= 0 && index < POPUP.size()) return true;
-  ALERT("Illegal index for PopUp: " + std::to_string(index), title);
+  vantix::dialogs::refuse("Illegal index for PopUp: " + std::to_string(index), title);
   return false;
 }
 

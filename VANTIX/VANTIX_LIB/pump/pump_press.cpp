@@ -35,8 +35,7 @@ std::int32_t button_pressed(std::int32_t button) {
     case CTRL_PULLDOWNMENU:
       c.STATE = STATE_CLICKED;
       ACTIVE_CTRL.ACTIVE_MENU = ACTIVE_CTRL.INDX;
-      MENU_PROCESS();
-      return POLL_PULLDOWNMENU;
+      return menus::track_menu() ? POLL_PULLDOWNMENU : POLL_NONE;
     case CTRL_TXTBOX:
       c.STATE = STATE_CLICKED;
       c.DRAW_CONTROL(nullptr);
@@ -61,8 +60,7 @@ std::int32_t button_pressed(std::int32_t button) {
     case CTRL_LISTBOX:
       c.STATE = STATE_CLICKED;
       c.DRAW_CONTROL(nullptr);
-      LISTBOX_PROCESS();
-      return POLL_LISTBOX;
+      return lists::track_list() ? POLL_LISTBOX : POLL_NONE;
     case CTRL_MOUSE_POPUP:
       if (button != kButtonRight) return POLL_NONE;
       MOUSE_POPUP_PROCESS();

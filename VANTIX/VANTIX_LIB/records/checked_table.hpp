@@ -43,13 +43,27 @@ class Table {
   }
   const T& operator[](TableIndex i) const { return const_cast<Table&>(*this)[i]; }
 
-  void allocate(std::int32_t count) {
-    size_ = count > 0 ? count : 0;
-    items_ = size_ > 0 ? std::make_unique<T[]>(static_cast<std::size_t>(size_)) : nullptr;
+  // `count` records, and `reserve` more beyond them that are out of reach until the reserve is
+  // opened: room the toolkit keeps for its own message boxes, so that it can report a refusal
+  // even when the program has filled the table.
+  void allocate(std::int32_t count, std::int32_t reserve = 0) {
+    count_ = count > 0 ? count : 0;
+    reserve_ = reserve > 0 ? reserve : 0;
+    size_ = count_;
+    opened_ = 0;
+    const std::size_t all = static_cast<std::size_t>(count_) + static_cast<std::size_t>(reserve_);
+    items_ = all > 0 ? std::make_unique<T[]>(all) : nullptr;
   }
   void release() {
     items_.reset();
-    size_ = 0;
+    size_ = count_ = reserve_ = opened_ = 0;
+  }
+  // While opened (the calls nest), the reserve counts as part of the table.
+  void open_reserve() {
+    if (opened_++ == 0) size_ = count_ + reserve_;
+  }
+  void close_reserve() {
+    if (opened_ > 0 && --opened_ == 0) size_ = count_;
   }
   std::int32_t size() const { return size_; }
   bool in_range(std::int64_t i) const { return i >= 0 && i < size_; }
@@ -58,7 +72,10 @@ class Table {
 
  private:
   std::unique_ptr<T[]> items_;
-  std::int32_t size_ = 0;
+  std::int32_t size_ = 0;  // the records within reach
+  std::int32_t count_ = 0;
+  std::int32_t reserve_ = 0;
+  std::int32_t opened_ = 0;
 };
 
 // A fixed array of N elements inside a record or a global, indices 0 to N - 1.

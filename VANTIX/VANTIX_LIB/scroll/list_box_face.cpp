@@ -11,10 +11,10 @@ namespace {
 
 constexpr std::int32_t kFaceHeight = 20;
 
-// The box with the current item in it; an item outside the 17 labels shows the first.
+// The box with the current item in it; an item outside the list shows the first.
 void box_with_item(Frame& f, std::uint32_t body, std::uint32_t back, std::uint32_t fore) {
   CONTROL& c = f.ctrl;
-  if (c.SLIDER_POS < 0 || c.SLIDER_POS > 16) c.SLIDER_POS = 0;
+  lists::hold_current_item(c);
   BOX_3D(f.XL, f.YU, f.XR - f.XL, kFaceHeight, body, f.target);
   FONT.BACKCOLOR(back);
   FONT.FORECOLOR(fore);

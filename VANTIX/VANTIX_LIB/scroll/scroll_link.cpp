@@ -60,11 +60,11 @@ void CREATE_SCROLL(std::int32_t XR, std::int32_t YD, std::int32_t S_LENGTH,
   const std::int32_t O = ACTIVE_CTRL.INDX;
   const std::int32_t n = NUM_CTRL_TOTAL;
   if (O < 0 || O >= vantix::controls_in_use()) {
-    ALERT("Illegal Ctrl_Indx = " + std::to_string(O), kTitle);
+    vantix::dialogs::refuse("Illegal Ctrl_Indx = " + std::to_string(O), kTitle);
     return;
   }
   if (n >= B.size()) {
-    ALERT("No room for a scroll bar in the control table", kTitle);
+    vantix::dialogs::refuse("No room for a scroll bar in the control table", kTitle);
     return;
   }
   // A box that overflows, fits and overflows again keeps the bar it has.
@@ -83,7 +83,8 @@ void CREATE_SCROLL(std::int32_t XR, std::int32_t YD, std::int32_t S_LENGTH,
     F = &POPUP[p];
     // The bar's index goes into the member slot just past the members.
     if (!F->CTRL_INDX.in_range(F->NUM_CTRL)) {
-      ALERT("Illegal number of controls in PopUp: " + std::to_string(F->NUM_CTRL), kTitle);
+      vantix::dialogs::refuse("Illegal number of controls in PopUp: " + std::to_string(F->NUM_CTRL),
+                              kTitle);
       return;
     }
   }

@@ -7,12 +7,13 @@
 
 void SET_SLIDER_POS(int32_t CTRL_INDX, float SVALUE) {
   if (CTRL_INDX < 0 || CTRL_INDX >= vantix::controls_in_use()) {
-    ALERT("Set_Slider_Pos: Illegal Ctrl_Indx = " + vantix::integer_text(CTRL_INDX), "Error");
+    vantix::dialogs::refuse("Set_Slider_Pos: Illegal Ctrl_Indx = " + vantix::integer_text(CTRL_INDX),
+                            "Error");
     return;
   }
   CONTROL& s = B[CTRL_INDX];
   if (s.CTRL_TYPE != CTRL_SLIDER) {
-    ALERT("Set_Slider_Pos: Ctrl_Indx does not point to slider", "Error");
+    vantix::dialogs::refuse("Set_Slider_Pos: Ctrl_Indx does not point to slider", "Error");
     return;
   }
   if (SVALUE < s.SLIDER_MIN) SVALUE = s.SLIDER_MIN;

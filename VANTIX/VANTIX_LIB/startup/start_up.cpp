@@ -1,6 +1,7 @@
 // The start-up block: the control families' fonts, the two tables, the interaction state and
 // a first window the size of the desktop, whose size gives the default window and work area.
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/owned_images.hpp"
 #include "platform/base/process.hpp"
 #include "platform/gfx/screen.hpp"
 
@@ -19,10 +20,13 @@ void start_up() {
     }
   }
 
-  B.allocate(MAX_CTRL);
+  B.allocate(MAX_CTRL, kReservedControls);
+  B.open_reserve();
   for (std::int32_t i = 0; i < B.size(); ++i) B[i].INDEX = i;
-  TEMP_FONT.allocate(B.size());
-  POPUP.allocate(MAX_POPUP);
+  TEMP_FONT.allocate(B.size());  // the reserve included: ENABLE_CONTROLS runs inside its boxes
+  B.close_reserve();
+  POPUP.allocate(MAX_POPUP, kReservedWindows);
+  release_images_at_exit();
 
   TXTBOX = {5, 0, 1.0f};
   ACTIVE_CTRL = {0, 0, 0, 0, -1, -1, -1};

@@ -1,5 +1,6 @@
 #include "toolkit_fixture.hpp"
 
+#include "VANTIX/VANTIX_LIB/records/owned_images.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/event.hpp"
 #include "platform/input/sink.hpp"
@@ -12,12 +13,7 @@ namespace {
 
 // The images that menu titles and list boxes keep go with the process in a program; a test
 // starting afresh lets them go itself.
-void release_record_images() {
-  for (std::int32_t i = 0; i < B.size(); ++i) {
-    platform::gfx::image_destroy(B[i].MENU_IMAGE);
-    B[i].MENU_IMAGE = nullptr;
-  }
-}
+void release_record_images() { vantix::release_images(true); }
 
 }  // namespace
 
@@ -41,11 +37,6 @@ void reset_toolkit_state() {
   MOUSE_NOW = {};
   MOUSE_PREV = {};
   TEXTBOX::CURSOR_PROPERTY = {};
-  for (IMAGE** image : {&IMAGE_BUFFER, &IMAGE_MENUSAVE, &IMAGE_MENUMASK, &IMAGE_POPUP,
-                        &IMAGE_BLANK_CHECK, &IMAGE_TEMP}) {
-    platform::gfx::image_destroy(*image);
-    *image = nullptr;
-  }
   vantix::pump::POPUP_SELECT = 0;
   vantix::pump::SCROLL_SELECT = 0;
   vantix::pump::SCROLL_POS_INIT = 0.0f;
