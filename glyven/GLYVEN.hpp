@@ -58,6 +58,10 @@ class INTERFACE {
   std::int32_t QUERYHEADERCOMPAT(const GLYVEN_HEADER& header, std::int64_t size);
   std::int32_t BACKEND_LOADFONT(const std::uint8_t* data, std::uint32_t size, std::uint8_t slot);
   std::int32_t BACKEND_UNLOADFONT(std::uint8_t slot);
+  // How many loads `slot` has seen (0 above 8). Each load changes it, so what is kept for one
+  // font, such as a table of pair spacings, can tell a slot loaded again, even with a font of
+  // the same name.
+  std::uint32_t load_count(std::uint8_t slot) const;
   static GLYVEN_HEADER CREATECOMPATIBLEHEADER(const std::uint8_t* data);
 
   // ---- measuring and drawing. target: nullptr for the screen, an IMAGE, or an image with the
@@ -141,6 +145,7 @@ class INTERFACE {
   void match_colors();
 
   detail::GlyphBlend glyph_blend_;  // FORECOMPAT's factors per glyph byte
+  std::uint32_t load_counts_[kSlotCount]{};
 };
 
 }  // namespace GLYVEN

@@ -78,6 +78,7 @@ std::int32_t INTERFACE::BACKEND_LOADFONT(const std::uint8_t* data, std::uint32_t
     return -1;
   }
   GLYVEN_DATA& slot = FONTCOLLECTION[slot_number];
+  ++load_counts_[slot_number];
   if (slot.LOADED == kOn) release_glyphs(slot);  // never leak a font loaded over
   slot.LOADED = kOn;
   slot.USEDFLAG[0] = kOn;
@@ -112,6 +113,10 @@ std::int32_t INTERFACE::BACKEND_LOADFONT(const std::uint8_t* data, std::uint32_t
     }
   }
   return 0;
+}
+
+std::uint32_t INTERFACE::load_count(std::uint8_t slot_number) const {
+  return slot_number < kSlotCount ? load_counts_[slot_number] : 0;
 }
 
 std::int32_t INTERFACE::BACKEND_UNLOADFONT(std::uint8_t slot_number) {

@@ -102,6 +102,21 @@ TEST_F(FontLoadTest, LoadedSlotIsRefusedByEveryLoader) {
   EXPECT_EQ(e->LASTERROR(), 106);
 }
 
+// Every load into a slot changes its count, the same font again included; a refused load does not.
+TEST_F(FontLoadTest, EachLoadOfASlotChangesItsLoadCount) {
+  const std::vector<std::uint8_t> image = fixture_font();
+  const std::uint32_t first = e->load_count(5);
+  ASSERT_EQ(e->LOADFONT(image.data(), image.size(), 5), 0);
+  const std::uint32_t loaded = e->load_count(5);
+  EXPECT_NE(loaded, first);
+  EXPECT_EQ(e->LOADFONT(image.data(), image.size(), 5), -1);  // the slot is taken
+  EXPECT_EQ(e->load_count(5), loaded);
+  e->UNLOADFONT(5);
+  ASSERT_EQ(e->LOADFONT(image.data(), image.size(), 5), 0);
+  EXPECT_NE(e->load_count(5), loaded);
+  EXPECT_EQ(e->load_count(9), 0u);
+}
+
 TEST_F(FontLoadTest, MemoryLoadersCheckSlotAndHeader) {
   std::vector<std::uint8_t> image = fixture_font();
   EXPECT_EQ(e->LOADFONT(image.data(), 0), -1);

@@ -29,7 +29,7 @@ IMAGE* TXTBOXFONT = nullptr;
 vantix::FixedArray<std::string, 33> TXT_SUBSTR;
 namespace TEXTBOX {
 _CURSOR_PROPERTIES CURSOR_PROPERTY;
-vantix::FixedArray<std::int32_t, 127> TXT_SPACING_ADJUST;
+vantix::FixedArray<std::int32_t, 256> TXT_SPACING_ADJUST;  // one entry per Latin-1 code
 }  // namespace TEXTBOX
 TXTBOX_PARAM TXTBOX;
 

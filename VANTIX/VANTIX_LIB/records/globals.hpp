@@ -39,7 +39,7 @@ extern vantix::FixedArray<std::string, 33> TXT_SUBSTR;
 namespace TEXTBOX {
 extern _TEXT_PROPERTIES TEXT_PROPERTY;
 extern _CURSOR_PROPERTIES CURSOR_PROPERTY;
-extern vantix::FixedArray<std::int32_t, 127> TXT_SPACING_ADJUST;
+extern vantix::FixedArray<std::int32_t, 256> TXT_SPACING_ADJUST;  // one entry per Latin-1 code
 }  // namespace TEXTBOX
 extern TXTBOX_PARAM TXTBOX;
 
