@@ -24,6 +24,7 @@
 #include "VANTIX/VANTIX_LIB/records/state_records.hpp"
 #include "VANTIX/VANTIX_LIB/scroll/scroll.hpp"
 #include "VANTIX/VANTIX_LIB/sliders/sliders.hpp"
+#include "VANTIX/VANTIX_LIB/styled/styled_text.hpp"
 #include "VANTIX/VANTIX_LIB/text/text.hpp"
 #include "glyven/GLYVEN.hpp"
 #include "platform/input/event.hpp"

@@ -26,20 +26,20 @@ gytools::Font block_font(const BlockFont& f) {
   return font;
 }
 
-void write_font(const std::filesystem::path& file, const BlockFont& f) {
+}  // namespace
+
+void write_block_font(const std::filesystem::path& file, const BlockFont& f) {
   const std::vector<std::uint8_t> bytes = gytools::encode_gy(block_font(f));
   std::ofstream(file, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()),
              static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace
-
 void write_fixture_fonts(const std::filesystem::path& dir) {
-  write_font(dir / "micross12.gy", kTextFont);
-  write_font(dir / "Micross12.gy", kTextFont);
-  write_font(dir / "Tahoma12.gy", kMenuFont);
-  write_font(dir / "Tahoma14B.gy", kTitleFont);
+  write_block_font(dir / "micross12.gy", kTextFont);
+  write_block_font(dir / "Micross12.gy", kTextFont);
+  write_block_font(dir / "Tahoma12.gy", kMenuFont);
+  write_block_font(dir / "Tahoma14B.gy", kTitleFont);
 }
 
 }  // namespace programs_test

@@ -22,5 +22,7 @@ inline constexpr BlockFont kTitleFont{14, 8, 7};
 
 // Writes the four font files that every program loads at start into `dir`.
 void write_fixture_fonts(const std::filesystem::path& dir);
+// Writes one more block font, for a program that loads a font file of its own.
+void write_block_font(const std::filesystem::path& file, const BlockFont& font);
 
 }  // namespace programs_test

@@ -67,10 +67,12 @@ Snapshot read_bmp(const std::filesystem::path& file) {
   return s;
 }
 
-ProgramRun run_program(const std::string& program, const std::string& script) {
+ProgramRun run_program(const std::string& program, const std::string& script,
+                       const std::vector<NamedFont>& more_fonts) {
   ProgramRun r;
   r.dir = fresh_folder();
   write_fixture_fonts(r.dir);
+  for (const NamedFont& f : more_fonts) write_block_font(r.dir / f.file, f.font);
   std::ofstream(r.dir / "script.txt") << script;
   // The scratch paths come from the build and hold no quotes.
   const std::string line =

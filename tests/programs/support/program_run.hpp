@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "fixture_fonts.hpp"
+
 namespace programs_test {
 
 // The last screen of a run, 0xRRGGBB per pixel (the snapshot keeps no alpha).
@@ -29,9 +31,16 @@ struct ProgramRun {
   std::filesystem::path dir;
 };
 
+// A font file a program names itself, put into its folder beside the start-up fonts.
+struct NamedFont {
+  std::string file;
+  BlockFont font;
+};
+
 // Runs `program` with `script` (the script-file format of the headless backend) in a folder
-// named after the running test.
-ProgramRun run_program(const std::string& program, const std::string& script);
+// named after the running test, holding the start-up fonts and `more_fonts`.
+ProgramRun run_program(const std::string& program, const std::string& script,
+                       const std::vector<NamedFont>& more_fonts = {});
 
 // A 24-bit BMP as written by the snapshot; empty when the file is missing or not such a BMP.
 Snapshot read_bmp(const std::filesystem::path& file);

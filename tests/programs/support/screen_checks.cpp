@@ -60,6 +60,16 @@ Expected& Expected::blocks(int x, int y, const std::string& text, const BlockFon
   return *this;
 }
 
+Expected& Expected::turned_blocks(int x, int y, const std::string& text, const BlockFont& font,
+                                  std::uint32_t rgb) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ') continue;
+    const int pen = y - font.pitch * static_cast<int>(i);
+    fill(x, pen - font.ink + 1, x + font.height - 1, pen, rgb);
+  }
+  return *this;
+}
+
 ::testing::AssertionResult shows(const ProgramRun& run, const Expected& expected) {
   const Snapshot& s = run.shot;
   const std::string kept = " (snapshot: " + (run.dir / "shot.bmp").string() + ")";

@@ -28,6 +28,10 @@ class Expected {
   Expected& text8(int x, int y, const std::string& text, std::uint32_t rgb);
   // A block font's text: each character an ink x height block, one pitch after the last.
   Expected& blocks(int x, int y, const std::string& text, const BlockFont& font, std::uint32_t rgb);
+  // The same turned a quarter turn counter-clockwise, reading upward from (x, y): character i
+  // covers columns x to x + height - 1 and rows y - i pitch - ink + 1 to y - i pitch.
+  Expected& turned_blocks(int x, int y, const std::string& text, const BlockFont& font,
+                          std::uint32_t rgb);
 
   int x1() const { return x1_; }
   int y1() const { return y1_; }
