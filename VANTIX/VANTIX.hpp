@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "VANTIX/VANTIX_LIB/choosers/choosers.hpp"
 #include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
 #include "VANTIX/VANTIX_LIB/lists/lists.hpp"
 #include "VANTIX/VANTIX_LIB/menus/menus.hpp"

@@ -47,11 +47,16 @@ int text_rows(const ScreenState& s) {
 int text_cell_height() { return screen_state().cell_height; }
 
 void draw_text(IMAGE* target, double x, double y, std::string_view text, Color color) {
+  draw_text(target, x, y, text, color, text_cell_height());
+}
+
+void draw_text(IMAGE* target, double x, double y, std::string_view text, Color color,
+               int cell_height) {
   TargetSurface t(target);
   const Surface& s = *t;
   std::int64_t px, py;
   if (s.empty() || !s.map(x, y, px, py)) return;
-  draw_glyphs(s, px, py, text, color, text_cell_height());
+  draw_glyphs(s, px, py, text, color, cell_height == 14 ? 14 : 8);
 }
 
 void set_text_cursor(int row, int column) {

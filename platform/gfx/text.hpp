@@ -14,6 +14,9 @@ int text_cell_height();
 // Draws `text` with the top left of its first cell at (x, y): one 8-pixel cell per byte, only
 // the ink pixels written, in `color` exactly as given (alpha included, no blending).
 void draw_text(IMAGE* target, double x, double y, std::string_view text, Color color);
+// The same in cells of `cell_height` rows (8 or 14), whatever text grid is set.
+void draw_text(IMAGE* target, double x, double y, std::string_view text, Color color,
+               int cell_height);
 
 // The text cursor: row and column counted from 1 in cells of the current grid.
 void set_text_cursor(int row, int column);

@@ -78,4 +78,21 @@ double world_scale_x() {
   return std::fabs((s.view.x2 - s.view.x1) / (s.world_x2 - s.world_x1));
 }
 
+ViewState view_state() {
+  const ScreenState& s = screen_state();
+  return ViewState{s.view, s.clip, s.coords, s.world, s.world_x1, s.world_y1, s.world_x2, s.world_y2};
+}
+
+void view_restore(const ViewState& state) {
+  ScreenState& s = screen_state();
+  s.view = state.view;
+  s.clip = state.clip;
+  s.coords = state.coords;
+  s.world = state.world;
+  s.world_x1 = state.world_x1;
+  s.world_y1 = state.world_y1;
+  s.world_x2 = state.world_x2;
+  s.world_y2 = state.world_y2;
+}
+
 }  // namespace platform::gfx

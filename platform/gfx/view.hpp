@@ -34,4 +34,16 @@ int world_to_view_y(double wy);
 // World lengths along x as pixels (used for circle radii).
 double world_scale_x();
 
+// The view and world window as they stand, for code that draws in screen pixels for a while
+// and must leave the caller's view as it found it.
+struct ViewState {
+  Rect view{0, 0, -1, -1};
+  Rect clip{0, 0, -1, -1};
+  ViewCoords coords = ViewCoords::Screen;
+  bool world = false;
+  double world_x1 = 0, world_y1 = 0, world_x2 = 0, world_y2 = 0;
+};
+ViewState view_state();
+void view_restore(const ViewState& state);
+
 }  // namespace platform::gfx
