@@ -24,11 +24,26 @@ Search& search() {
   return *s;
 }
 
-// "*" is any run of characters and "?" any one character; everything else stands for itself.
-bool matches(std::string_view pattern, std::string_view name) {
+bool fits(const std::string& folder, const std::string& name, unsigned mask) {
+  if (name == "." || name == "..") return false;
+  if (name[0] == '.' && !(mask & attr::Hidden)) return false;
+  struct stat st {};
+  if (::stat((folder + name).c_str(), &st) != 0) return false;
+  if (S_ISDIR(st.st_mode)) return (mask & attr::Directory) != 0;
+  return S_ISREG(st.st_mode);
+}
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
+
+bool wildcard_fits(std::string_view pattern, std::string_view name, bool ignore_case) {
+  const auto same = [ignore_case](char a, char b) {
+    return a == b || (ignore_case && lower(a) == lower(b));
+  };
   std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+    if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
       ++p;
       ++n;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -45,17 +60,6 @@ bool matches(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
-bool fits(const std::string& folder, const std::string& name, unsigned mask) {
-  if (name == "." || name == "..") return false;
-  if (name[0] == '.' && !(mask & attr::Hidden)) return false;
-  struct stat st {};
-  if (::stat((folder + name).c_str(), &st) != 0) return false;
-  if (S_ISDIR(st.st_mode)) return (mask & attr::Directory) != 0;
-  return S_ISREG(st.st_mode);
-}
-
-}  // namespace
-
 std::string dir_first(std::string_view pattern, unsigned mask) {
   Search& s = search();
   s = Search{};
@@ -68,7 +72,7 @@ std::string dir_first(std::string_view pattern, unsigned mask) {
   if (!dir) return {};
   while (const dirent* entry = ::readdir(dir)) {
     const std::string candidate = entry->d_name;
-    if (matches(name, candidate) && fits(folder, candidate, mask)) {
+    if (wildcard_fits(name, candidate) && fits(folder, candidate, mask)) {
       s.names.push_back(candidate);
     }
   }

@@ -14,26 +14,6 @@ namespace {
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool wildcard_fits(std::string_view pattern, std::string_view name) {
-  std::size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
-      ++p;
-      ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      resume = n;
-    } else if (star != std::string_view::npos) {
-      p = star + 1;
-      n = ++resume;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
-}
-
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
@@ -107,7 +87,7 @@ bool pattern_fits(std::string_view patterns, std::string_view name) {
   while (at <= patterns.size()) {
     const std::size_t end = std::min(patterns.find(';', at), patterns.size());
     const std::string_view one = trimmed(patterns.substr(at, end - at));
-    if (one == "*.*" || (!one.empty() && wildcard_fits(one, name))) return true;
+    if (one == "*.*" || (!one.empty() && base::wildcard_fits(one, name, true))) return true;
     at = end + 1;
   }
   return false;
