@@ -98,5 +98,6 @@ void SLIDER_PROCESS();
 // minimal forms for now:
 void MOUSE_POPUP_PROCESS();
 void TEXTBOX_PROCESS();
+// the line editor of the text box with caret ACTIVE_CTRL.INDX names
 void SELECT_TEXT();
 void EDIT_TEXT();

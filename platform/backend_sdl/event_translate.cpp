@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/backend_sdl/latin1.hpp"
+#include "platform/latin1.hpp"
 #include "platform/backend_sdl/scan_codes.hpp"
 
 namespace platform::sdl {

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/backend_sdl/latin1.hpp"
+#include "platform/latin1.hpp"
 #include "platform/backend_sdl/window_loop.hpp"
 
 namespace platform::sdl {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/backend_sdl/event_translate.hpp"
-#include "platform/backend_sdl/latin1.hpp"
+#include "platform/latin1.hpp"
 #include "platform/backend_sdl/scan_codes.hpp"
 
 namespace platform::sdl {

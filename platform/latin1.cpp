@@ -1,6 +1,6 @@
-#include "platform/backend_sdl/latin1.hpp"
+#include "platform/latin1.hpp"
 
-namespace platform::sdl {
+namespace platform {
 
 std::string utf8_to_latin1(std::string_view utf8) {
   std::string out;
@@ -53,4 +53,4 @@ std::string latin1_to_utf8(std::string_view latin1) {
   return out;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform
