@@ -95,8 +95,8 @@ void DRAW_SCROLL();
 void MENU_PROCESS();
 void LISTBOX_PROCESS();
 void SLIDER_PROCESS();
-// minimal forms for now:
 void MOUSE_POPUP_PROCESS();
+// typing into the simple text box ACTIVE_CTRL.INDX names
 void TEXTBOX_PROCESS();
 // the line editor of the text box with caret ACTIVE_CTRL.INDX names
 void SELECT_TEXT();

@@ -5,14 +5,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "VANTIX/VANTIX.hpp"
-#include "platform/backend.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/input/keys.hpp"
+#include "probed_backend.hpp"
 #include "toolkit_fixture.hpp"
 
 namespace {
@@ -23,27 +22,11 @@ namespace scan = platform::input::scan;
 constexpr std::uint32_t kCaret = 0xFFFF0000u;
 constexpr int kKeyC = 46, kKeyV = 47;
 
-// The headless backend, telling the test about every frame the screen shows.
-class ProbedBackend : public platform::headless::HeadlessBackend {
- public:
-  using HeadlessBackend::HeadlessBackend;
-  void frame_ready() override {
-    HeadlessBackend::frame_ready();
-    if (probe) probe();
-  }
-  std::function<void()> probe;
-};
-
 class EditTextTest : public vantix_test::ToolkitTest {
  protected:
   void SetUp() override {
     ToolkitTest::SetUp();
-    platform::headless::Options options;
-    options.desktop = {640, 480};
-    options.idle_limit = 120.0;
-    auto probed = std::make_unique<ProbedBackend>(Script{}, options);
-    probed_ = probed.get();
-    platform::install_backend(std::move(probed));
+    probed_ = &vantix_test::install_probed_backend();
     headless_ = probed_;
     open_window(320, 240);
   }
@@ -85,7 +68,7 @@ class EditTextTest : public vantix_test::ToolkitTest {
     s.key_down(scan::Ctrl).key(scancode, chars).key_up(scan::Ctrl);
   }
 
-  ProbedBackend* probed_ = nullptr;
+  vantix_test::ProbedBackend* probed_ = nullptr;
 };
 
 bool contains(const std::vector<std::int32_t>& codes, std::int32_t code) {
