@@ -13,6 +13,7 @@
 
 #include "VANTIX/VANTIX_LIB/choosers/choosers.hpp"
 #include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
+#include "VANTIX/VANTIX_LIB/graphs/graphs.hpp"
 #include "VANTIX/VANTIX_LIB/lists/lists.hpp"
 #include "VANTIX/VANTIX_LIB/menus/menus.hpp"
 #include "VANTIX/VANTIX_LIB/numbers/number_format.hpp"
