@@ -39,7 +39,9 @@ bool SdlWindow::open(int width, int height, const std::string& title_utf8) {
     report("cannot open a window");
     return false;
   }
-  // No vsync: waiting for the display would hold up event pumping.
+  // Made here, not at the first present: an OpenGL renderer makes its window anew, and the
+  // window's id must stay the one reported. No vsync: waiting for the display would hold up
+  // event pumping.
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {

@@ -10,17 +10,20 @@
 namespace platform::sdl {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 // Presents are coalesced to about the display rate.
 constexpr auto kFrame = milliseconds(8);
-// How long the window thread waits for the main thread's screen lock before it tries again.
-constexpr auto kLockWait = milliseconds(2);
+// A present owed while the main thread holds the screen is tried again after this long at
+// the latest; the main thread's unlock wakes the thread sooner.
+constexpr auto kLockRetry = milliseconds(4);
 // A window that nothing is drawn into is shown anyway after this long.
 constexpr auto kShowAnyway = milliseconds(250);
-// Longest wait for window events; requests and frames are looked at at least this often.
-constexpr int kIdleWaitMs = 4;
+// The first present after a window is mapped or exposed can be lost while the window system
+// and the renderer catch up with the window's new state (the start-up window's resize among
+// them), so the picture is presented once more when its window events have been quiet this
+// long.
+constexpr auto kSettle = milliseconds(40);
 
 }  // namespace
 
@@ -42,14 +45,31 @@ void WindowLoop::stop() {
   started_ = true;  // never starts again
   if (!running_) return;
   stopping_.store(true);
+  wake_sent_.store(false);
+  wake();
   thread_.join();
   running_ = false;
 }
 
+void WindowLoop::wake() {
+  if (wake_sent_.exchange(true)) return;  // one on its way wakes the thread just as well
+  SDL_Event event{};
+  event.type = wake_event_;
+  SDL_PushEvent(&event);
+}
+
 void WindowLoop::post(std::function<void()> task) {
   if (!running_) return;
-  std::lock_guard lock(requests_mutex_);
-  requests_.push_back(std::move(task));
+  {
+    std::lock_guard lock(requests_mutex_);
+    requests_.push_back(std::move(task));
+  }
+  wake();
+}
+
+void WindowLoop::frame_ready() {
+  generation_.fetch_add(1);
+  if (running_ && wants_frames_.exchange(false)) wake();
 }
 
 void WindowLoop::run_requests() {
@@ -72,26 +92,70 @@ void WindowLoop::window_opened() {
   show_by_ = Clock::now() + kShowAnyway;
 }
 
-bool WindowLoop::maybe_present() {
-  if (!window_.is_open()) return false;
-  const auto now = Clock::now();
-  const bool drawn = generation_.load(std::memory_order_acquire) != shown_generation_;
+void WindowLoop::handle(const SDL_Event& event) {
+  if (event.type == wake_event_) {
+    wake_sent_.store(false);
+    return;
+  }
+  if (translator_.translate(event, sink_target())) {
+    redraw_ = true;
+    settle_at_ = Clock::now() + kSettle;
+  }
+}
+
+WindowLoop::Clock::time_point WindowLoop::maybe_present(Clock::time_point now) {
+  constexpr auto kNone = Clock::time_point::max();
+  wake_on_frame_ = false;
+  if (!window_.is_open()) return kNone;
+  if (now >= settle_at_) {
+    settle_at_ = kNone;
+    redraw_ = window_.shown();
+  }
+  const std::uint64_t latest = generation_.load();
+  const bool drawn = latest != shown_generation_;
   const bool due = drawn || redraw_ || (!window_.shown() && now >= show_by_);
-  if (!due) return false;
-  if (window_.shown() && now - last_present_ < kFrame) return true;
+  if (!due) {
+    wake_on_frame_ = true;
+    frame_seen_ = latest;
+    return std::min(settle_at_, window_.shown() ? kNone : show_by_);
+  }
+  if (window_.shown() && now - last_present_ < kFrame) return last_present_ + kFrame;
   // The main thread may hold the screen for a long time (a program's hook runs inside the
-  // lock): never wait for it, present on a later pass.
+  // lock): never wait for it; its unlock wakes the thread.
   std::unique_lock lock(gfx::framebuffer_mutex(), std::defer_lock);
-  if (!lock.try_lock_for(kLockWait)) return true;
-  const std::uint64_t generation = generation_.load(std::memory_order_acquire);
+  if (!lock.try_lock()) {
+    wake_on_frame_ = true;
+    frame_seen_ = latest;
+    return now + kLockRetry;
+  }
+  const std::uint64_t generation = generation_.load();
   window_.upload(gfx::visible_frame());
   lock.unlock();
   presents_.fetch_add(1, std::memory_order_relaxed);  // counted before it can be seen
+  const bool first = !window_.shown();
   window_.present();
+  if (first) settle_at_ = Clock::now() + kSettle;
   shown_generation_ = generation;
   redraw_ = false;
   last_present_ = now;
-  return false;
+  wake_on_frame_ = true;
+  frame_seen_ = generation;
+  return settle_at_;
+}
+
+void WindowLoop::wait_events(Clock::time_point until) {
+  SDL_Event event;
+  bool got = false;
+  if (until == Clock::time_point::max()) {
+    got = SDL_WaitEvent(&event) != 0;
+  } else {
+    const auto left = until - Clock::now();
+    const auto ms = std::chrono::ceil<milliseconds>(left).count();
+    got = SDL_WaitEventTimeout(&event, ms > 0 ? static_cast<int>(ms) : 0) != 0;
+  }
+  if (!got) return;
+  do handle(event);
+  while (SDL_PollEvent(&event));
 }
 
 void WindowLoop::run(std::promise<bool>& ready) {
@@ -105,18 +169,17 @@ void WindowLoop::run(std::promise<bool>& ready) {
     ready.set_value(false);
     return;
   }
+  wake_event_ = SDL_RegisterEvents(1);
+  if (wake_event_ == static_cast<std::uint32_t>(-1)) wake_event_ = SDL_USEREVENT;
   ready.set_value(true);
-  InputTarget& target = sink_target();
-  bool owed = false;
   while (!stopping_.load()) {
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, owed ? 1 : kIdleWaitMs)) {
-      do {
-        if (translator_.translate(event, target)) redraw_ = true;
-      } while (SDL_PollEvent(&event));
-    }
     run_requests();
-    owed = maybe_present();
+    auto next = maybe_present(Clock::now());
+    // Frames wake the thread only while it waits for one: a frame finished after the look
+    // below still wakes it, and frames that come while a present is owed cost no wake.
+    wants_frames_.store(wake_on_frame_);
+    if (wake_on_frame_ && generation_.load() != frame_seen_) next = Clock::now();
+    wait_events(next);
   }
   run_requests();
   window_.close();

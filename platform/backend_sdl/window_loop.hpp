@@ -1,5 +1,9 @@
 // The window thread: it owns SDL, pumps its events into the input core, runs the requests that
 // the main thread posts, and presents the visible page when the main thread has drawn.
+//
+// It sleeps until something is to be done: an SDL event, a request, a frame the main thread
+// finished, or the time of a present it owes. The main thread wakes it with an SDL user event,
+// which is the one SDL call that is made from another thread (SDL allows it for that use).
 #pragma once
 #include <atomic>
 #include <chrono>
@@ -28,14 +32,15 @@ class WindowLoop {
   // Ends the thread (closing the window and SDL) and waits for it. Safe to call again.
   void stop();
 
-  // Runs `task` on the window thread; call() waits for its result. Both do nothing (call()
-  // gives `fallback`) when the thread is not running.
+  // Runs `task` on the window thread, which it wakes; call() waits for its result. Both do
+  // nothing (call() gives `fallback`) when the thread is not running.
   void post(std::function<void()> task);
   template <class R, class F>
   R call(F&& task, R fallback);
 
-  // The main thread has drawn: present soon. Never blocks.
-  void frame_ready() { generation_.fetch_add(1, std::memory_order_release); }
+  // The main thread has drawn: present soon. Never blocks; wakes the thread only when it sleeps
+  // with nothing owed, so a burst of frames costs one wake.
+  void frame_ready();
   std::uint64_t presents() const { return presents_.load(std::memory_order_relaxed); }
 
   // For tasks, on the window thread.
@@ -45,29 +50,43 @@ class WindowLoop {
   void window_opened();
 
  private:
+  using Clock = std::chrono::steady_clock;
+
   void run(std::promise<bool>& ready);
+  void handle(const SDL_Event& event);
   void run_requests();
-  // True when a present is owed but had to wait (throttled or the screen was locked).
-  bool maybe_present();
+  // Presents when a present is due; gives the time of the next one owed, or max() for none.
+  Clock::time_point maybe_present(Clock::time_point now);
+  // Sleeps until an SDL event or `until`; the handler takes every event that came.
+  void wait_events(Clock::time_point until);
+  void wake();
 
   std::thread thread_;
   std::atomic<bool> stopping_{false};
   bool started_ = false;
   bool running_ = false;
+  std::uint32_t wake_event_ = 0;  // set before running_, read-only afterwards
 
   std::mutex requests_mutex_;
   std::deque<std::function<void()>> requests_;
 
   std::atomic<std::uint64_t> generation_{0};
   std::atomic<std::uint64_t> presents_{0};
+  // True while the thread sleeps with no present owed: the next frame must wake it.
+  std::atomic<bool> wants_frames_{false};
+  // True while a wake event is on its way; cleared by the thread when it takes the event.
+  std::atomic<bool> wake_sent_{false};
 
   // Window thread only.
   SdlWindow window_;
   EventTranslator translator_;
   std::uint64_t shown_generation_ = 0;
   bool redraw_ = false;
-  std::chrono::steady_clock::time_point last_present_{};
-  std::chrono::steady_clock::time_point show_by_{};
+  bool wake_on_frame_ = false;    // the next wait is one for a new frame
+  std::uint64_t frame_seen_ = 0;  // the frame count that wait has seen
+  Clock::time_point last_present_{};
+  Clock::time_point show_by_{};
+  Clock::time_point settle_at_ = Clock::time_point::max();
 };
 
 template <class R, class F>

@@ -12,6 +12,8 @@ if(TARGET X11::X11)
   # One process for the whole suite: it shares one X server and one window.
   add_executable(sdl_exit_child ${CMAKE_CURRENT_LIST_DIR}/sdl_exit_child.cpp)
   target_link_libraries(sdl_exit_child PRIVATE vantix_platform)
+  add_executable(sdl_first_frame_child ${CMAKE_CURRENT_LIST_DIR}/sdl_first_frame_child.cpp)
+  target_link_libraries(sdl_first_frame_child PRIVATE vantix_platform)
   add_executable(platform_sdl_xtests
     ${CMAKE_CURRENT_LIST_DIR}/sdl_xserver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sdl_xserver_test.cpp)
@@ -21,10 +23,11 @@ if(TARGET X11::X11)
 #pragma once
 namespace sdl_test {
 inline constexpr const char* kExitChild = \"$<TARGET_FILE:sdl_exit_child>\";
+inline constexpr const char* kFirstFrameChild = \"$<TARGET_FILE:sdl_first_frame_child>\";
 }
 ")
   target_include_directories(platform_sdl_xtests PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
-  add_dependencies(platform_sdl_xtests sdl_exit_child)
+  add_dependencies(platform_sdl_xtests sdl_exit_child sdl_first_frame_child)
   add_test(NAME platform_sdl_xserver COMMAND platform_sdl_xtests)
-  set_tests_properties(platform_sdl_xserver PROPERTIES TIMEOUT 60 SKIP_REGULAR_EXPRESSION "SDL test skipped: ")
+  set_tests_properties(platform_sdl_xserver PROPERTIES TIMEOUT 240 SKIP_REGULAR_EXPRESSION "SDL test skipped: ")
 endif()

@@ -78,6 +78,93 @@ int run_program(const std::vector<std::string>& argv, double timeout_s, bool qui
   return pid > 0 ? wait_for(pid, timeout_s) : -1;
 }
 
+bool xdotool(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{"xdotool"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return run_program(argv) == 0;
+}
+
+bool click(const char* button) {
+  if (!xdotool({"mousedown", button})) return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return xdotool({"mouseup", button});
+}
+
+bool Child::start(const std::vector<std::string>& argv, const std::vector<std::string>& unset,
+                  const std::vector<std::string>& set) {
+  stop();
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+  std::vector<std::string> env_strings;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    bool keep = true;
+    for (const std::string& name : unset) keep = keep && entry.rfind(name + "=", 0) != 0;
+    for (const std::string& e : set) keep = keep && entry.rfind(e.substr(0, e.find('=') + 1), 0) != 0;
+    if (keep) env_strings.push_back(entry);
+  }
+  env_strings.insert(env_strings.end(), set.begin(), set.end());
+  std::vector<char*> env;
+  for (std::string& e : env_strings) env.push_back(e.data());
+  env.push_back(nullptr);
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  const int rc = posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (rc != 0) {
+    pid_ = -1;
+    close(fds[0]);
+    return false;
+  }
+  out_ = fds[0];
+  return true;
+}
+
+std::string Child::read_line(double timeout_s) {
+  const auto end = Clock::now() + std::chrono::duration<double>(timeout_s);
+  for (;;) {
+    if (const std::size_t nl = buffer_.find('\n'); nl != std::string::npos) {
+      std::string line = buffer_.substr(0, nl);
+      buffer_.erase(0, nl + 1);
+      return line;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+    if (out_ < 0 || left.count() <= 0) return "";
+    pollfd p{out_, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+    char buf[256];
+    const ssize_t n = read(out_, buf, sizeof buf);
+    if (n <= 0) return "";  // it ended
+    buffer_.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
+int Child::wait(double timeout_s) {
+  const int code = pid_ > 0 ? wait_for(pid_, timeout_s) : -1;
+  pid_ = -1;
+  stop();
+  return code;
+}
+
+void Child::stop() {
+  if (pid_ > 0) {
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  pid_ = -1;
+  if (out_ >= 0) close(out_);
+  out_ = -1;
+  buffer_.clear();
+}
+
 bool Xvfb::start(int width, int height, std::string& why) {
   if (!on_path("Xvfb")) {
     why = "Xvfb is not installed";
@@ -208,6 +295,18 @@ bool XClient::bind_keysym(const char* name) {
   XChangeKeyboardMapping(d, free_code, 2, both, 1);
   XSync(d, False);
   return XKeysymToKeycode(d, sym) != 0;
+}
+
+void XClient::unmap(unsigned long window) {
+  auto* d = static_cast<Display*>(display_);
+  XUnmapWindow(d, window);
+  XSync(d, False);
+}
+
+void XClient::map(unsigned long window) {
+  auto* d = static_cast<Display*>(display_);
+  XMapWindow(d, window);
+  XSync(d, False);
 }
 
 void XClient::cover(int x, int y, int width, int height) {

@@ -48,6 +48,10 @@ class XClient {
   // Gives the key symbol (e.g. "eacute") a key of its own if the keyboard map has none, so
   // xdotool need not remap keys while the test types (a race with the window's keymap).
   bool bind_keysym(const char* name);
+  // Takes the window off the screen and puts it back, as a window manager does when a window
+  // is minimised and restored.
+  void unmap(unsigned long window);
+  void map(unsigned long window);
   // Lays a white window over (x, y, w, h) of the screen, or takes it away again.
   void cover(int x, int y, int width, int height);
   void uncover();
@@ -57,11 +61,41 @@ class XClient {
   unsigned long cover_ = 0;
 };
 
+// A program run beside the test, whose output the test reads line by line.
+class Child {
+ public:
+  Child() = default;
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+  ~Child() { stop(); }
+
+  // Starts `argv` with the test's environment less the variables named in `unset` and with
+  // the "NAME=value" entries of `set`.
+  bool start(const std::vector<std::string>& argv, const std::vector<std::string>& unset = {},
+             const std::vector<std::string>& set = {});
+  // The next line it writes, waiting up to `timeout_s`; "" when none comes.
+  std::string read_line(double timeout_s);
+  // Waits for its end, killing it after `timeout_s`: its exit code, or -1.
+  int wait(double timeout_s);
+  void stop();  // kills it when it still runs
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  std::string buffer_;
+};
+
 // Runs a program (found on PATH) and waits up to `timeout_s` seconds for it: its exit code, or
 // -1 when it could not start, was killed by a signal or took too long. `quiet` sends its
 // output nowhere.
 int run_program(const std::vector<std::string>& argv, double timeout_s = 5.0, bool quiet = true);
 bool on_path(const std::string& program);
+
+// Runs xdotool with `args`; true when it succeeded.
+bool xdotool(const std::vector<std::string>& args);
+// A click as a person makes it: the button held about 50 ms, so that code which polls the
+// button state (the menu and list tracking) sees it down.
+bool click(const char* button);
 
 // Points the platform at `display` and installs the SDL backend there, with SDL's software
 // renderer: the tests are of the backend, not of the machine's OpenGL, and a GL driver unloaded

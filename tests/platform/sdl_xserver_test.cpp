@@ -50,11 +50,8 @@ bool until(const std::function<bool()>& done, double timeout = kTimeout) {
   return true;
 }
 
-bool xdotool(const Strings& args) {
-  Strings argv{"xdotool"};
-  argv.insert(argv.end(), args.begin(), args.end());
-  return sdl_test::run_program(argv) == 0;
-}
+using sdl_test::click;
+using sdl_test::xdotool;
 
 std::string win_id() { return std::to_string(g->window); }
 
@@ -225,7 +222,7 @@ TEST_F(SdlInXServer, PointerMovesLeavesAndComesBack) {
 
 TEST_F(SdlInXServer, ButtonsAreLeftOneRightTwoMiddleFour) {
   ASSERT_TRUE(xdotool({"mousemove", "--sync", "--window", win_id(), "60", "70"}));
-  ASSERT_TRUE(xdotool({"click", "1", "click", "3", "click", "2"}));
+  ASSERT_TRUE(click("1") && click("3") && click("2"));
   EXPECT_EQ(take_events({5, 6, 7}, 6), (Strings{"5:1", "6:1", "5:2", "6:2", "5:4", "6:4"}));
 
   ASSERT_TRUE(xdotool({"mousedown", "3", "mousedown", "2"}));
@@ -241,7 +238,7 @@ TEST_F(SdlInXServer, ButtonsAreLeftOneRightTwoMiddleFour) {
 TEST_F(SdlInXServer, DoubleClickAndWheel) {
   // Far from the clicks before, so the first click here counts as a first.
   ASSERT_TRUE(xdotool({"mousemove", "--sync", "--window", win_id(), "200", "150"}));
-  ASSERT_TRUE(xdotool({"click", "--repeat", "2", "--delay", "60", "1"}));
+  ASSERT_TRUE(click("1") && click("1"));
   EXPECT_EQ(take_events({5, 6, 7}, 4), (Strings{"5:1", "6:1", "7:1", "6:1"}));
 
   input::MouseState before;
@@ -334,6 +331,51 @@ TEST_F(SdlInXServer, InputAndRequestsGoOnWhileTheScreenIsLocked) {
   EXPECT_NE(g->x.pixel(g->window, 20, 20), 0x0000FF);  // not shown before the unlock
   gfx::screen_unlock();
   EXPECT_TRUE(shows(20, 20, 0x0000FF));
+}
+
+// A program that draws once and then only waits shows its picture with no input, with SDL's
+// default renderer, in every start (its first presents race the window's mapping), and again
+// after its window was unmapped and mapped; once more with the software renderer.
+TEST_F(SdlInXServer, FirstFrameShowsWithoutInputInEveryStart) {
+  constexpr long kShown = 0x336699;
+  const Strings kDefaultRenderer{"SDL_RENDER_DRIVER", "SDL_FRAMEBUFFER_ACCELERATION"};
+  struct Start {
+    const char* how;
+    bool software;
+  };
+  std::vector<Start> starts;
+  for (int i = 0; i < 12; ++i) starts.push_back({i % 2 == 0 ? "reopen" : "direct", false});
+  starts.push_back({"reopen", true});
+  starts.push_back({"direct", true});
+  int n = 0;
+  for (const Start& s : starts) {
+    SCOPED_TRACE(std::string("start ") + std::to_string(n++) + " " + s.how +
+                 (s.software ? " software" : " default renderer"));
+    sdl_test::Child child;
+    // The OpenGL driver that SDL unloads at exit leaves blocks that the leak checker of a
+    // sanitizer build can no longer attribute; those runs skip it.
+    ASSERT_TRUE(s.software
+                    ? child.start({sdl_test::kFirstFrameChild, s.how})
+                    : child.start({sdl_test::kFirstFrameChild, s.how}, kDefaultRenderer,
+                                  {"ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"}));
+    const unsigned long window = std::stoul("0" + child.read_line(10.0));
+    ASSERT_NE(window, 0u);
+    const auto shows_frame = [&] {
+      return until(
+          [&] {
+            return g->x.pixel(window, 0, 0) == kShown && g->x.pixel(window, 159, 119) == kShown;
+          },
+          10.0);
+    };
+    EXPECT_TRUE(shows_frame());
+    g->x.unmap(window);
+    EXPECT_TRUE(until([&] { return g->x.pixel(window, 80, 60) != kShown; }));
+    g->x.map(window);
+    EXPECT_TRUE(shows_frame()) << "after the window was mapped again";
+    g->x.send_close(window);  // the key it waits for
+    // Generous: on a loaded machine the OpenGL driver's shader compiler alone takes seconds.
+    EXPECT_EQ(child.wait(30.0), 0);
+  }
 }
 
 // A program's end stops the window thread first, however it ends: no crash, its own code.

@@ -46,10 +46,8 @@ bool until(const std::function<bool()>& done, double timeout = kTimeout) {
   return true;
 }
 
-bool xdotool(std::vector<std::string> args) {
-  args.insert(args.begin(), "xdotool");
-  return sdl_test::run_program(args) == 0;
-}
+using sdl_test::click;
+using sdl_test::xdotool;
 
 bool move_to(int x, int y) {
   return xdotool({"mousemove", "--sync", "--window", std::to_string(g->window), std::to_string(x),
@@ -188,7 +186,7 @@ TEST_F(ToolkitInXServer, CheckBoxesToggleOnClicks) {
   // "One" has its square at (25, 85), 10 pixels a side: the cross crosses at (30, 90).
   ASSERT_TRUE(move_to(250, 200));
   ASSERT_TRUE(move_to(80, 90));
-  ASSERT_TRUE(xdotool({"click", "1"}));
+  ASSERT_TRUE(click("1"));
   auto codes = poll_until([](const auto& c) { return !c.empty(); });
   EXPECT_EQ(codes, (std::vector<std::int32_t>{POLL_CHECKBOX}));
   EXPECT_EQ(B[g->one].CHECKSTATE, 1);
@@ -196,7 +194,7 @@ TEST_F(ToolkitInXServer, CheckBoxesToggleOnClicks) {
   EXPECT_EQ(B[g->two].CHECKSTATE, 0);
   // Far enough apart in time that the second click is no double click.
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
-  ASSERT_TRUE(xdotool({"click", "1"}));
+  ASSERT_TRUE(click("1"));
   codes = poll_until([](const auto& c) { return !c.empty(); });
   EXPECT_EQ(codes, (std::vector<std::int32_t>{POLL_CHECKBOX}));
   EXPECT_EQ(B[g->one].CHECKSTATE, 0);
