@@ -40,8 +40,9 @@ class Backend {
   // Monotonic seconds.
   virtual double now() = 0;
 
-  // Sleeps up to `seconds`, ending early as soon as `stop()` becomes true. The headless
-  // backend advances its virtual clock instead of waiting.
+  // Sleeps up to `seconds`, ending early as soon as `stop()` becomes true; `stop` may change
+  // only when a key arrives (the SDL backend looks at it again at each key), and an empty one
+  // makes a plain sleep. The headless backend advances its virtual clock instead of waiting.
   virtual void sleep(double seconds, const std::function<bool()>& stop) = 0;
 
   // Called at every input read (event, mouse, key, timer). The SDL backend does nothing here

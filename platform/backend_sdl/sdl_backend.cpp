@@ -10,6 +10,8 @@
 
 #include "platform/latin1.hpp"
 #include "platform/backend_sdl/window_loop.hpp"
+#include "platform/input/keys.hpp"
+#include "platform/input/wait.hpp"
 
 namespace platform::sdl {
 namespace {
@@ -80,17 +82,16 @@ class SdlBackend final : public Backend {
       if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
       return;
     }
-    // Input arrives on the window thread; look for it every millisecond.
+    // Every sleep that ends early ends on a key, which the window thread delivers: wait for the
+    // next one, without waking in between.
     const bool forever = !(seconds < 1e9);
     const auto end = forever ? Clock::time_point::max()
                              : Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                   std::chrono::duration<double>(seconds));
     for (;;) {
-      if (stop()) return;
-      const auto now = Clock::now();
-      if (now >= end) return;
-      const auto slice = std::chrono::milliseconds(1);
-      std::this_thread::sleep_for(forever || end - now > slice ? slice : end - now);
+      const unsigned long long seen = input::keys_arrived();
+      if (stop() || Clock::now() >= end) return;
+      input::wait_key_after(seen, end);
     }
   }
 

@@ -2,6 +2,7 @@
 // guards it all; every section under it is short.
 #pragma once
 #include <array>
+#include <condition_variable>
 #include <mutex>
 
 #include "platform/input/rings.hpp"
@@ -19,6 +20,8 @@ struct InputState {
   int buttons = 0;
   bool inside = true;
   unsigned long long keys_arrived = 0;
+  // Notified at every key that arrives, for sleeps that end on a key.
+  std::condition_variable key_came;
 };
 
 // The one instance; never destroyed, so exit-time code may still read it.

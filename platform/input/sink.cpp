@@ -33,6 +33,7 @@ void push_key(InputState& s, char first, char second, std::uint8_t length) {
   key.length = length;
   s.keys.push(key);
   ++s.keys_arrived;
+  s.key_came.notify_all();
 }
 
 // Splits typed bytes into whole keys: "\xFF" and the byte after it form one extended key, any

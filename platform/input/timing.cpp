@@ -32,7 +32,7 @@ void sleep_ms(int ms) {
     const unsigned long long seen = keys_arrived();
     backend().sleep(seconds, [seen] { return keys_arrived() != seen; });
   } else {
-    backend().sleep(seconds, [] { return false; });
+    backend().sleep(seconds, {});  // a plain sleep: nothing ends it early
   }
 }
 
