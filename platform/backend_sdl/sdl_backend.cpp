@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -18,9 +20,28 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The libraries that a renderer loads (an OpenGL driver and its shader compiler) tear down
+// their own state at exit, before any exit handler registered earlier runs, while the window
+// thread may still be presenting with them: a program that ended then could hang for good.
+// Registered once they are loaded (at the window's opening) and once more after they first
+// drew (their compiler makes some of its state only then), this handler runs before their
+// teardown and ends the window thread first. A second run does nothing.
+void stop_first_at_exit(std::once_flag& registered) {
+  std::call_once(registered, [] {
+    std::atexit([] {
+      if (platform::has_backend()) platform::backend().shutdown();
+    });
+  });
+}
+
+std::once_flag opened_flag, presented_flag;
+
 // The main thread's side: every SDL call is posted to the window thread.
 class SdlBackend final : public Backend {
  public:
+  SdlBackend() {
+    loop_.on_first_present([] { stop_first_at_exit(presented_flag); });
+  }
   ~SdlBackend() override { loop_.stop(); }
 
   std::string_view name() const override { return "sdl"; }
@@ -38,7 +59,7 @@ class SdlBackend final : public Backend {
 
   bool open_window(int width, int height) override {
     if (!loop_.start()) return false;
-    return loop_.call<bool>(
+    const bool opened = loop_.call<bool>(
         [this, width, height] {
           if (!loop_.window().open(width, height, title_)) return false;
           loop_.window_opened();
@@ -46,6 +67,8 @@ class SdlBackend final : public Backend {
           return true;
         },
         false);
+    if (opened) stop_first_at_exit(opened_flag);
+    return opened;
   }
 
   void close_window() override {

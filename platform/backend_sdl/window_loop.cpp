@@ -131,9 +131,11 @@ WindowLoop::Clock::time_point WindowLoop::maybe_present(Clock::time_point now) {
   const std::uint64_t generation = generation_.load();
   window_.upload(gfx::visible_frame());
   lock.unlock();
-  presents_.fetch_add(1, std::memory_order_relaxed);  // counted before it can be seen
+  // Counted before it can be seen.
+  const bool first_ever = presents_.fetch_add(1, std::memory_order_relaxed) == 0;
   const bool first = !window_.shown();
   window_.present();
+  if (first_ever && first_present_hook_) first_present_hook_();
   if (first) settle_at_ = Clock::now() + kSettle;
   shown_generation_ = generation;
   redraw_ = false;

@@ -43,6 +43,9 @@ class WindowLoop {
   void frame_ready();
   std::uint64_t presents() const { return presents_.load(std::memory_order_relaxed); }
 
+  // Runs `hook` on the window thread after its first present. Set before start().
+  void on_first_present(std::function<void()> hook) { first_present_hook_ = std::move(hook); }
+
   // For tasks, on the window thread.
   SdlWindow& window() { return window_; }
   EventTranslator& translator() { return translator_; }
@@ -78,6 +81,7 @@ class WindowLoop {
   std::atomic<bool> wake_sent_{false};
 
   // Window thread only.
+  std::function<void()> first_present_hook_;
   SdlWindow window_;
   EventTranslator translator_;
   std::uint64_t shown_generation_ = 0;
