@@ -78,6 +78,13 @@ void DISABLE(const std::string& LABEL);
 void ENABLE_CONTROLS();
 void KILL_CTRL(const std::string& LBL);
 
+// ---- hint box and line-entry box
+// A tool-tip at screen pixel (X, Y), up until the pointer moves away, a key or five seconds.
+void HINT(const std::string& PROMPT, std::int32_t X, std::int32_t Y);
+// A box at (X, Y) that writes each line typed to the open file FN; an empty line closes it.
+void TEXT_TO_FILE(std::int32_t X, std::int32_t Y, std::int32_t MAX_CHR, std::int32_t NUM_LINE,
+                  std::int32_t FN, const std::string& TITLE);
+
 // ---- control drawing
 void BOX_3D(std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H, std::uint32_t COLOR_MAIN,
             IMAGE* CTRLPTR);

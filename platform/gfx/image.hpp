@@ -44,8 +44,9 @@ enum class PutMode {
 
 // Copies the screen rectangle (x1, y1)-(x2, y2), both corners included, into `dst` at its top
 // left. Coordinates are those of the current view (and world window, when set). A rectangle not
-// wholly inside the clipping view, or larger than `dst`, is a runtime failure.
-void image_capture(double x1, double y1, double x2, double y2, IMAGE* dst,
+// wholly inside the clipping view, or larger than `dst`, is a runtime failure. True when the
+// pixels were copied (false only when a failure handler let the program go on).
+bool image_capture(double x1, double y1, double x2, double y2, IMAGE* dst,
                    std::source_location where = std::source_location::current());
 
 // Draws `src` with its top left at (x, y) on `target` (nullptr: the screen's work page),

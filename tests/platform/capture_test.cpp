@@ -27,7 +27,7 @@ class CaptureTest : public PlatformTest {
 };
 
 TEST_F(CaptureTest, BothCornersIncludedInAnyOrder) {
-  image_capture(5, 4, 2, 2, image_);  // (2,2)-(5,4): 4 x 3
+  EXPECT_TRUE(image_capture(5, 4, 2, 2, image_));  // (2,2)-(5,4): 4 x 3
   EXPECT_TRUE(failures_.empty());
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(at(x, y), 0xFF000000u | ((y + 2) << 8) | (x + 2));
@@ -66,13 +66,13 @@ TEST_F(CaptureTest, RefusedRectanglesFailAndLeaveTheImage) {
     failures_.clear();
     view_reset();
     if (c.small_view) view_set(2, 0, 7, 5, ViewCoords::Screen);
-    image_capture(c.x1, c.y1, c.x2, c.y2, image_);
+    EXPECT_FALSE(image_capture(c.x1, c.y1, c.x2, c.y2, image_)) << c.what;
     ASSERT_EQ(failures_.size(), 1u) << c.what;
     EXPECT_EQ(failures_[0].kind, platform::FailureKind::ImageCapture) << c.what;
     EXPECT_EQ(at(0, 0), 0u) << c.what;
   }
   failures_.clear();
-  image_capture(0, 0, 1, 1, nullptr);
+  EXPECT_FALSE(image_capture(0, 0, 1, 1, nullptr));
   EXPECT_EQ(failures_.size(), 1u);
 }
 

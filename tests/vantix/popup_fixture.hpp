@@ -112,12 +112,12 @@ struct SeenMessage {
 class PopupTest : public vantix_test::ToolkitTest {
  protected:
   // The shared set-up, then a headless backend of our own that reports every sleep and ends
-  // a test whose dialog is left waiting after a few seconds of virtual time.
+  // a test whose dialog is left waiting after `idle_limit_` seconds of virtual time.
   void SetUp() override {
     ToolkitTest::SetUp();
     platform::headless::Options o;
     o.desktop = {640, 480};
-    o.idle_limit = 5.0;
+    o.idle_limit = idle_limit_;
     auto backend = std::make_unique<WatchedBackend>(Script{}, o);
     backend->open_window(kWidth, kHeight);
     backend_ = backend.get();
@@ -138,6 +138,9 @@ class PopupTest : public vantix_test::ToolkitTest {
 
   // Input that comes after what is scripted so far.
   void script(const Script& s) { backend_->append(s); }
+
+  // A subclass whose routine waits longer on its own sets this before SetUp().
+  double idle_limit_ = 5.0;
 
   // A program window: record `NUM_POPUP_TOTAL`, its members appended hidden.
   static std::int32_t add_window(int x1, int y1, int x2, int y2, const std::string& title,
