@@ -7,6 +7,7 @@
 // exit code.
 #pragma once
 #include <cstdint>
+#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,10 @@ namespace vantix {
 void start_up();
 // The program's own part; defined by each program.
 int program_main();
+// Reports, as a runtime failure at `where`, a use of the toolkit before start_up() ran: what
+// happens when a program defines main itself.
+void require_started(const std::source_location& where = std::source_location::current());
+bool started();
 }  // namespace vantix
 
 // ---- start-up, window and panels

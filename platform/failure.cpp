@@ -28,6 +28,7 @@ const char* kind_name(FailureKind kind) {
     case FailureKind::FileOp: return "file operation failed";
     case FailureKind::IndexRange: return "index out of range";
     case FailureKind::OutOfMemory: return "out of memory";
+    case FailureKind::NotStarted: return "toolkit not started";
   }
   return "failure";
 }

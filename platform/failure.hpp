@@ -14,6 +14,7 @@ enum class FailureKind {
   FileOp,        // a file could not be opened, read, written, sought or closed
   IndexRange,    // a table index outside its table
   OutOfMemory,
+  NotStarted,    // the toolkit used before its start-up block ran
 };
 
 struct Failure {

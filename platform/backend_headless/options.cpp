@@ -1,6 +1,7 @@
 // The headless backend's settings from the environment.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,7 +37,11 @@ Options options_from_environment(Script& script) {
   }
   if (const char* path = env("VANTIX_SCRIPT")) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) bad_script(std::string("cannot read \"") + path + "\"");
+    // A folder opens as a stream that reads as empty: that is no script either.
+    std::error_code ignored;
+    if (!in || std::filesystem::is_directory(path, ignored)) {
+      bad_script(std::string("cannot read \"") + path + "\"");
+    }
     std::stringstream text;
     text << in.rdbuf();
     std::string error;

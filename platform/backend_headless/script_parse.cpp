@@ -38,9 +38,14 @@ bool to_int(std::string_view s, int& out) {
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+// A wait or gap longer than this is a mistake in the script: a run could not end (the idle
+// stop only counts once the script is spent).
+constexpr double kLongestWait = 86400.0;  // one day
+
 bool to_seconds(std::string_view s, double& out) {
   const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0;
+  // NaN fails both comparisons, infinity the second.
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0 && out <= kLongestWait;
 }
 
 int hex(char c) {
@@ -103,7 +108,9 @@ bool Script::parse(std::string_view text, Script& out, std::string* error) {
     std::string chars;
     const std::string word(line.word);
     if (word == "gap" || word == "wait") {
-      if (a.size() != 1 || !to_seconds(a[0], seconds)) return bad(word + " needs seconds");
+      if (a.size() != 1 || !to_seconds(a[0], seconds)) {
+        return bad(word + " needs seconds from 0 to 86400");
+      }
       if (word == "gap") {
         out.gap = seconds;
       } else {

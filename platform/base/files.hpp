@@ -35,7 +35,7 @@ bool read_at(int number, std::int64_t position, void* buffer, std::size_t count,
 bool write_text(int number, std::string_view text);
 bool write_line(int number, std::string_view text);  // text + CR LF
 
-// "\" separators become "/".
+// "\" separators become "/". A path that holds a NUL byte names no file: "".
 std::string native_path(std::string_view path);
 
 // Whether a regular file of exactly that name exists (no wildcards, folders do not count).

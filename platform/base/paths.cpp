@@ -27,6 +27,9 @@ bool is_regular(const std::string& path) {
 }  // namespace
 
 std::string native_path(std::string_view path) {
+  // The system would read such a name only up to the NUL, so it would name another file: it
+  // names none, and every open, exists test and search of it fails.
+  if (path.find('\0') != std::string_view::npos) return {};
   std::string out(path);
   for (char& c : out) {
     if (c == '\\') c = '/';

@@ -1,6 +1,10 @@
 // The backends' way in: each call updates the live state and queues what a device would.
 #include "platform/input/sink.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "platform/input/input_state.hpp"
 
 namespace platform::input {
@@ -51,6 +55,19 @@ void push_chars(InputState& s, std::string_view chars) {
 
 bool valid_scan(int scancode) { return scancode >= 0 && scancode < 128; }
 
+// No real pointer is farther than this from the window (a desktop is far smaller), and the
+// toolkit adds pointer positions to control geometry in 32 bits: positions are held to it,
+// so that no difference or sum of them can overflow.
+constexpr int kFarthest = 1 << 20;
+int bounded(int v) { return std::clamp(v, -kFarthest, kFarthest); }
+
+// The wheel's running position stops at the ends of its range instead of wrapping.
+int saturating_sum(int a, int b) {
+  const std::int64_t sum = std::int64_t{a} + b;
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 void key_down(int scancode, std::string_view chars, bool repeat) {
@@ -76,6 +93,8 @@ void text(std::string_view latin1) {
 }
 
 void mouse_move(int x, int y, bool inside) {
+  x = bounded(x);
+  y = bounded(y);
   InputState& s = input_state();
   Lock lock(s.mutex);
   s.events.push(make_event(EV_MOUSE_MOVED, x, y, x - s.mouse_x, y - s.mouse_y));
@@ -99,7 +118,7 @@ void button(int button, bool down, bool double_click) {
 void wheel(int delta) {
   InputState& s = input_state();
   Lock lock(s.mutex);
-  s.wheel += delta;
+  s.wheel = saturating_sum(s.wheel, delta);
   s.events.push(make_event(EV_WHEEL, delta));
 }
 

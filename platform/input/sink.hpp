@@ -13,10 +13,11 @@ void key_up(int scancode);
 void text(std::string_view latin1);
 
 // The pointer moved to (x, y) in window pixels; `inside` says whether that is in the window.
+// Each coordinate is held to -2^20 to 2^20.
 void mouse_move(int x, int y, bool inside = true);
 // A button (1 left, 2 right, 4 middle) changed; `double_click` queues type 7 for a press.
 void button(int button, bool down, bool double_click = false);
-void wheel(int delta);
+void wheel(int delta);  // the running position stops at the ends of the 32-bit range
 void wheel_horizontal(int delta);
 void mouse_enter();
 void mouse_leave();

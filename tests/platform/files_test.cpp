@@ -1,6 +1,7 @@
 // Files by number, paths and the exists test.
 #include <fstream>
 
+#include "platform/base/directory.hpp"
 #include "platform/base/files.hpp"
 #include "platform_fixture.hpp"
 
@@ -101,6 +102,24 @@ TEST_F(FilesTest, NumbersAreHandedOutLowestFirst) {
   EXPECT_FALSE(file_close(1));
   EXPECT_FALSE(file_open(1, (dir_ / "missing.txt").string(), FileMode::Input));
   EXPECT_FALSE(file_open(1, dir_.string(), FileMode::Input));  // a folder
+}
+
+// The system would stop reading such a name at the NUL, so it would mean the part before it.
+TEST_F(FilesTest, APathHoldingANulByteNamesNoFile) {
+  using namespace std::string_literals;
+  const std::string keep = write("keep.txt", "kept\r\n");
+  const std::string made = (dir_ / "made.txt").string();
+  EXPECT_FALSE(file_exists(keep + "\0x"s));
+  EXPECT_EQ(find_ignoring_case(keep + "\0x"s), "");
+  for (const FileMode mode : {FileMode::Input, FileMode::Output, FileMode::Append, FileMode::Binary}) {
+    EXPECT_FALSE(file_open(1, made + "\0evil"s, mode));
+    EXPECT_FALSE(file_open(1, keep + "\0evil"s, mode));
+  }
+  EXPECT_FALSE(std::filesystem::exists(made));
+  EXPECT_EQ(lines_of(keep), std::vector<std::string>{"kept"});  // not emptied by Output
+  EXPECT_EQ(dir_first(keep + "\0*"s, 0), "");
+  EXPECT_FALSE(change_dir(dir_.string() + "\0/x"s));
+  EXPECT_EQ(native_path("a\0b"s), "");
 }
 
 TEST_F(FilesTest, BackslashesAndLetterCase) {

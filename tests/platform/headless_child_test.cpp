@@ -22,13 +22,15 @@ std::string slurp(const std::filesystem::path& path) {
 
 class HeadlessChildTest : public PlatformTest {
  protected:
-  // Runs the child with `script` as its VANTIX_SCRIPT file.
-  ChildRun run(const std::string& script, const std::string& args = "") {
+  // Runs the child with `script` as its VANTIX_SCRIPT file (or with VANTIX_SCRIPT naming
+  // `script_file` instead).
+  ChildRun run(const std::string& script, const std::string& args = "",
+               const std::string& script_file = "script.txt") {
     dir_ = scratch();
     std::ofstream(dir_ / "script.txt") << script;
     const std::string d = dir_.string();
     const std::string line = "cd '" + d + "' && VANTIX_VIDEO=headless VANTIX_DESKTOP=800x600 " +
-                             "VANTIX_SCRIPT=script.txt VANTIX_SNAPSHOT=shot.bmp '" +
+                             "VANTIX_SCRIPT='" + script_file + "' VANTIX_SNAPSHOT=shot.bmp '" +
                              kHeadlessChild + "' " + args + " >out.txt 2>err.txt";
     ChildRun r;
     r.status = platform::base::run_command(line);
@@ -76,6 +78,14 @@ TEST_F(HeadlessChildTest, BadScriptFileIsRefusedWithItsLine) {
   const ChildRun r = run("move 1 2\njump\n");
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("script.txt: line 2: unknown step \"jump\""), std::string::npos) << r.err;
+  // A wait that would outlast any run.
+  const ChildRun inf = run("move 1 2\n\nwait inf\nclose\n");
+  EXPECT_EQ(inf.status, 2);
+  EXPECT_NE(inf.err.find("script.txt: line 3: wait needs seconds"), std::string::npos) << inf.err;
+  // A folder is no script: it reads as nothing.
+  const ChildRun folder = run("", "", ".");
+  EXPECT_EQ(folder.status, 2);
+  EXPECT_NE(folder.err.find("cannot read \".\""), std::string::npos) << folder.err;
 }
 
 }  // namespace

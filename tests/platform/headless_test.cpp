@@ -119,7 +119,10 @@ TEST_F(HeadlessTest, TextFormatReadsEveryStep) {
   EXPECT_EQ(st[19].chars, "\x1B");
   EXPECT_EQ(st[20].a, -3);
 
-  const char* bad[] = {"move 1", "key 300", "jump 1", "type \\q", "wait -1", "press left"};
+  const char* bad[] = {"move 1",   "key 300",    "jump 1",   "type \\q",
+                       "wait -1",  "press left", "wait inf", "wait nan",
+                       "gap 1e9",  "wait 1e300", "gap -inf", "wait 99999999999999999999",
+                       "wait 86400.5"};
   for (const char* line : bad) {
     Script ignored;
     error.clear();

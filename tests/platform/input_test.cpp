@@ -1,4 +1,6 @@
 // The event queue, the key buffer, held keys and the mouse, fed through the backends' sink.
+#include <limits>
+
 #include "platform/gfx/screen.hpp"
 #include "platform/input/event.hpp"
 #include "platform/input/keys.hpp"
@@ -113,6 +115,31 @@ TEST_F(InputTest, ButtonsAndDoubleClicks) {
   EXPECT_EQ(events[5].TYPE, EV_DOUBLE_CLICK);
   EXPECT_EQ(events[6].TYPE, EV_BUTTON_RELEASED);
   EXPECT_EQ(events[8].Z, -5);
+}
+
+// Positions and movements at the ends of the 32-bit range: the position is held far outside
+// any window, the wheel's position stops at its limit, and nothing wraps.
+TEST_F(InputTest, ExtremePositionsAndWheelStepsStayInRange) {
+  open_screen(20, 20);
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  constexpr int kFar = 1 << 20;
+  sink::mouse_move(kMax, kMin, false);
+  sink::mouse_move(kMin, kMax, false);
+  sink::mouse_move(3, 4);
+  for (int i = 0; i < 3; ++i) sink::wheel(kMax);
+  EXPECT_EQ(mouse_state().wheel, kMax);
+  for (int i = 0; i < 5; ++i) sink::wheel(kMin);
+  EXPECT_EQ(mouse_state().wheel, kMin);
+  const auto events = drain();
+  ASSERT_EQ(events.size(), 11u);
+  EXPECT_EQ(events[0].X, kFar);
+  EXPECT_EQ(events[0].Y, -kFar);
+  EXPECT_EQ(events[1].X, -kFar);
+  EXPECT_EQ(events[1].DX, -2 * kFar);
+  EXPECT_EQ(events[1].DY, 2 * kFar);
+  EXPECT_EQ(events[2].DX, 3 + kFar);
+  EXPECT_EQ(events[3].Z, kMax);  // each step as it came
+  EXPECT_EQ(events[10].Z, kMin);
 }
 
 TEST_F(InputTest, MouseReadsMinusOneOutsideOrWithoutWindow) {

@@ -20,15 +20,27 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 // The desktop of 640 x 480 gives the start-up DYSMAX: 480 x 0.85 = 408, 408 x 0.8 -> 326.
 constexpr int kStartDysmax = 326;
 
+// The start-up work area and graph view end at (460, 326). Layouts 2 and 3 keep that bottom
+// edge and the graph view keeps both, but only as far as the window reaches.
 TEST_F(WindowTest, LayoutsSetTheWorkArea) {
   struct Case {
-    int width, height, panels, pwidth, dxsmax, dysmax;
+    int width, height, panels, pwidth, dxsmax, dysmax, xsmax, ysmax;
   };
-  for (const Case& c : {Case{1000, 300, 3, 0, 800, kStartDysmax}, Case{1000, 300, 3, 150, 850, kStartDysmax},
-                        Case{320, 240, 2, 0, 318, kStartDysmax}, Case{320, 240, 2, 99, 318, kStartDysmax},
-                        Case{320, 240, 0, 0, 319, 239}, Case{320, 240, 1, 50, 319, 239},
-                        Case{320, 240, 7, 0, 319, 239}}) {
-    SCOPED_TRACE(testing::Message() << "layout " << c.panels << " pwidth " << c.pwidth);
+  constexpr int kStartDxsmax = (640 * 9 / 10) * 4 / 5;
+  for (const Case& c : {Case{1000, 600, 3, 0, 800, kStartDysmax, kStartDxsmax, kStartDysmax},
+                        Case{1000, 600, 3, 150, 850, kStartDysmax, kStartDxsmax, kStartDysmax},
+                        Case{1000, 600, 2, 0, 998, kStartDysmax, kStartDxsmax, kStartDysmax},
+                        Case{1000, 300, 3, 0, 800, 299, kStartDxsmax, 299},
+                        Case{400, 300, 3, 0, 320, 299, 399, 299},
+                        Case{400, 300, 3, 500, 1, 299, 399, 299},
+                        Case{320, 240, 2, 0, 318, 239, 319, 239},
+                        Case{320, 240, 2, 99, 318, 239, 319, 239},
+                        Case{320, 240, 0, 0, 319, 239, 319, 239},
+                        Case{320, 240, 1, 50, 319, 239, 319, 239},
+                        Case{300, 320, 0, 0, 299, 319, 299, 319},
+                        Case{320, 240, 7, 0, 319, 239, 319, 239}}) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " layout " << c.panels
+                                    << " pwidth " << c.pwidth);
     reset_toolkit_state();
     start({640, 480});
     open_window(c.width, c.height, c.panels, c.pwidth);
@@ -36,8 +48,8 @@ TEST_F(WindowTest, LayoutsSetTheWorkArea) {
     EXPECT_EQ(DYSMAX, c.dysmax);
     EXPECT_EQ(DXSMIN, 1);
     EXPECT_EQ(DYSMIN, 1);
-    EXPECT_EQ(XSMAX, (640 * 9 / 10) * 4 / 5);  // the graph view keeps the start-up work area
-    EXPECT_EQ(YSMAX, kStartDysmax);
+    EXPECT_EQ(XSMAX, c.xsmax);
+    EXPECT_EQ(YSMAX, c.ysmax);
     EXPECT_EQ(platform::gfx::page_count(), 2);
     EXPECT_EQ(platform::gfx::work_page(), 0);
     EXPECT_EQ(platform::gfx::visible_page(), 0);
@@ -51,6 +63,10 @@ TEST_F(WindowTest, LayoutsSetTheWorkArea) {
     EXPECT_EQ(IMAGE_BLANK_CHECK->WIDTH, 8u);
     EXPECT_EQ(platform::gfx::image_pixels(IMAGE_BLANK_CHECK)[63 - 7], kWhite);
     EXPECT_EQ(pixel(0, 0), COLOR_MENUBAR);
+    PROTECT();  // the whole work area is on the screen
+    WIPE();
+    EXPECT_TRUE(failures_.empty()) << platform::describe(failures_.front());
+    failures_.clear();
   }
 }
 

@@ -1,5 +1,6 @@
 // CONTROL::DRAW_CONTROL: the frame every kind shares. The control becomes the current one
 // while it draws, its rectangle is normalised and written back, and the kind's look is drawn.
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -13,6 +14,7 @@ void order(std::int32_t& low, std::int32_t& high) {
 }
 
 void normalise(CONTROL& c) {
+  vantix::draw::hold_geometry(c);
   switch (c.CTRL_TYPE) {
     case CTRL_LISTBOX:
       order(c.X1, c.X2);
@@ -52,6 +54,17 @@ class CurrentControl {
 };
 
 }  // namespace
+
+namespace vantix::draw {
+
+void hold_geometry(CONTROL& c) {
+  for (std::int32_t* v : {&c.X1, &c.X2, &c.Y1, &c.Y2, &c.X_OFFSET, &c.Y_OFFSET, &c.V_SCROLL_LEN,
+                          &c.SLIDER_POS}) {
+    *v = std::clamp(*v, -kFarthest, kFarthest);
+  }
+}
+
+}  // namespace vantix::draw
 
 std::int32_t CONTROL::DRAW_CONTROL(IMAGE* CTRLPTR) {
   using namespace vantix::draw;

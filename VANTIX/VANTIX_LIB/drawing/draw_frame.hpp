@@ -20,6 +20,15 @@ struct Frame {
   std::int32_t DELTA;
 };
 
+// The farthest a control's corners, offsets, thumb length and thumb offset may lie from 0.
+// No screen comes near it, and with every one of them held to it the sums and differences the
+// drawing and the tracking compute stay far inside 32 bits.
+inline constexpr std::int32_t kFarthest = 1 << 28;
+
+// Holds those fields of the record to -kFarthest to kFarthest. The first drawing does it as it
+// normalises the rectangle; the slider routines do it before they compute with them.
+void hold_geometry(CONTROL& c);
+
 // COLOR's red, green and blue each times `factor`, nearest with ties to even; alpha FF.
 std::uint32_t shade(std::uint32_t color, double factor);
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
 #include "platform/gfx/screen.hpp"
 
 namespace {
@@ -59,9 +60,10 @@ void leave(CONTROL& c) {
   ACTIVE_CTRL.CTRL_TYPE = 0;
 }
 
+// In 64 bits, as the hit test: the record may not have been drawn (and held) yet.
 bool outside(const CONTROL& c, std::int32_t x, std::int32_t y) {
-  return x < c.X_OFFSET + c.X1 || x > c.X_OFFSET + c.X2 || y < c.Y_OFFSET + c.Y1 ||
-         y > c.Y_OFFSET + c.Y2;
+  const std::int64_t xo = c.X_OFFSET, yo = c.Y_OFFSET;
+  return x < xo + c.X1 || x > xo + c.X2 || y < yo + c.Y1 || y > yo + c.Y2;
 }
 
 // The knob's near end along the track: from the left for a horizontal slider, from the
@@ -78,6 +80,8 @@ void draw_shown(CONTROL& c) {
 
 // Entering: true when the call ends here (scroll bars and sliders).
 bool enter(CONTROL& c, std::int32_t x, std::int32_t y) {
+  // The drawing below holds the geometry anyway; the knob test needs it held first.
+  if (c.CTRL_TYPE == CTRL_SCROLLBAR || c.CTRL_TYPE == CTRL_SLIDER) vantix::draw::hold_geometry(c);
   if (c.CTRL_TYPE == CTRL_SCROLLBAR) {
     const float t0 = static_cast<float>(c.Y_OFFSET + c.Y1) +
                      static_cast<float>(c.Y2 - c.Y1 - c.V_SCROLL_LEN) * c.V_SCROLL_POS;
@@ -104,6 +108,7 @@ bool enter(CONTROL& c, std::int32_t x, std::int32_t y) {
 }
 
 void stay_on_slider(CONTROL& c, std::int32_t x, std::int32_t y) {
+  vantix::draw::hold_geometry(c);
   const bool horizontal = std::abs(c.X2 - c.X1) > std::abs(c.Y2 - c.Y1);
   const std::int32_t k = knob_start(c, horizontal);
   const bool off = horizontal ? x < k || x > k + c.V_SCROLL_LEN : y > k || y < k - c.V_SCROLL_LEN;

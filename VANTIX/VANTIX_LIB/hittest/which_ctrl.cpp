@@ -5,9 +5,10 @@ std::int32_t WHICHCTRL() {
   const std::int32_t x = MOUSE_NOW.X, y = MOUSE_NOW.Y;
   for (std::int32_t i = vantix::controls_in_use() - 1; i >= 0; --i) {
     const CONTROL& c = B[i];
-    // Border pixels are outside.
-    if (c.X_OFFSET + c.X1 < x && x < c.X_OFFSET + c.X2 && c.Y_OFFSET + c.Y1 < y &&
-        y < c.Y_OFFSET + c.Y2 && c.STATE != STATE_DISABLED && c.STATE != STATE_HIDDEN) {
+    // Border pixels are outside. In 64 bits: a record not drawn yet may hold any offsets.
+    const std::int64_t xo = c.X_OFFSET, yo = c.Y_OFFSET;
+    if (xo + c.X1 < x && x < xo + c.X2 && yo + c.Y1 < y && y < yo + c.Y2 &&
+        c.STATE != STATE_DISABLED && c.STATE != STATE_HIDDEN) {
       return i;
     }
   }

@@ -7,6 +7,7 @@
 
 std::int32_t POLLEVENT() {
   using namespace platform::input;
+  vantix::require_started();
   std::int32_t result = POLL_NONE;
   EVENT ev{};
   if (poll_event(ev)) {

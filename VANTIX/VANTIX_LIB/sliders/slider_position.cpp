@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
 #include "VANTIX/VANTIX_LIB/sliders/sliders.hpp"
 
 void SET_SLIDER_POS(int32_t CTRL_INDX, float SVALUE) {
@@ -16,6 +17,7 @@ void SET_SLIDER_POS(int32_t CTRL_INDX, float SVALUE) {
     vantix::dialogs::refuse("Set_Slider_Pos: Ctrl_Indx does not point to slider", "Error");
     return;
   }
+  vantix::draw::hold_geometry(s);
   if (SVALUE < s.SLIDER_MIN) SVALUE = s.SLIDER_MIN;
   if (SVALUE > s.SLIDER_MAX) SVALUE = s.SLIDER_MAX;
   // A square slider counts as vertical here.

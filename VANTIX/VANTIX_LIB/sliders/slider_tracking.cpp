@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
 #include "VANTIX/VANTIX_LIB/sliders/slider_geometry.hpp"
 #include "VANTIX/VANTIX_LIB/sliders/sliders.hpp"
 #include "platform/gfx/screen.hpp"
@@ -94,6 +95,7 @@ void SLIDER_PROCESS() {
   const std::int32_t i = ACTIVE_CTRL.INDX;
   if (i < 0 || i >= vantix::controls_in_use() || B[i].CTRL_TYPE != CTRL_SLIDER) return;
   CONTROL& s = B[i];
+  vantix::draw::hold_geometry(s);
   if (s.V_SCROLL_LEN == 0) s.V_SCROLL_LEN = SLIDERWIDTH;
   const Track t = track_of(s);
   const Part part = part_at(t, s.SLIDER_POS, MOUSE_NOW.X, MOUSE_NOW.Y);

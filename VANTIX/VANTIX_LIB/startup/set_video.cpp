@@ -1,4 +1,6 @@
 // SETVIDEO, SETPANEL and CLRSCRN: the program's window and its panel layouts.
+#include <algorithm>
+
 #include "VANTIX/VANTIX.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/screen.hpp"
@@ -21,6 +23,11 @@ void draw_right_panel() {
   draw_work_area();
 }
 
+// `edge` no further than `last`, and not before `first`.
+void hold(std::int32_t& edge, std::int32_t first, std::int32_t last) {
+  edge = std::clamp(edge, first, std::max(first, last));
+}
+
 // IMAGE_BUFFER at the work area's size; the one before is let go.
 void make_work_area_image() {
   platform::gfx::image_destroy(IMAGE_BUFFER);
@@ -31,6 +38,7 @@ void make_work_area_image() {
 
 void SETVIDEO(const std::string& TITLE, std::int32_t PANELS, std::int32_t PWIDTH) {
   namespace gfx = platform::gfx;
+  vantix::require_started();
   const std::int32_t W = SCREEN_WIDTH, H = SCREEN_HEIGHT;
   gfx::screen_open(W, H, 32, 2, 0);
   gfx::set_pages(0, 0);
@@ -48,6 +56,12 @@ void SETVIDEO(const std::string& TITLE, std::int32_t PANELS, std::int32_t PWIDTH
     DXSMAX = W - 1;
     DYSMAX = H - 1;
   }
+  // A window smaller than the start-up work area: the work area and the graph view end at its
+  // edges, so that what captures or draws them stays on the screen.
+  hold(DXSMAX, DXSMIN, W - 1);
+  hold(DYSMAX, DYSMIN, H - 1);
+  hold(XSMAX, XSMIN, W - 1);
+  hold(YSMAX, YSMIN, H - 1);
   gfx::image_destroy(IMAGE_BLANK_CHECK);
   IMAGE_BLANK_CHECK = gfx::image_create(8, 8, 0xFFFFFFFFu);
   make_work_area_image();

@@ -3,11 +3,29 @@
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/records/owned_images.hpp"
 #include "platform/base/process.hpp"
+#include "platform/failure.hpp"
 #include "platform/gfx/screen.hpp"
 
 namespace vantix {
+namespace {
+
+bool has_started = false;
+
+}  // namespace
+
+bool started() { return has_started; }
+
+void require_started(const std::source_location& where) {
+  if (has_started) return;
+  platform::fail(platform::FailureKind::NotStarted,
+                 "the start-up block has not run. A program does not define main: the "
+                 "toolkit's main (library vantix_main) runs the start-up block and then the "
+                 "program's own part, int vantix::program_main(), whose result is the exit code",
+                 where);
+}
 
 void start_up() {
+  has_started = true;
   const struct {
     const std::string& file;
     std::uint8_t slot;

@@ -78,7 +78,9 @@ ProgramRun run_program(const std::string& program, const std::string& script,
   const std::string line =
       "cd '" + r.dir.string() + "' && VANTIX_VIDEO=headless " +
       "VANTIX_DESKTOP=1680x1050 VANTIX_SCRIPT=script.txt " + "VANTIX_SNAPSHOT=shot.bmp '" +
-      kProgramDir + "/" + program + "' >out.txt 2>err.txt";
+      (program.find('/') == std::string::npos ? std::string(kProgramDir) + "/" + program
+                                              : program) +
+      "' >out.txt 2>err.txt";
   r.exit_code = platform::base::run_command(line);
   r.out = slurp(r.dir / "out.txt");
   r.err = slurp(r.dir / "err.txt");

@@ -37,8 +37,9 @@ struct NamedFont {
   BlockFont font;
 };
 
-// Runs `program` with `script` (the script-file format of the headless backend) in a folder
-// named after the running test, holding the start-up fonts and `more_fonts`.
+// Runs `program` (a name of the example programs, or a path) with `script` (the script-file
+// format of the headless backend) in a folder named after the running test, holding the
+// start-up fonts and `more_fonts`.
 ProgramRun run_program(const std::string& program, const std::string& script,
                        const std::vector<NamedFont>& more_fonts = {});
 
