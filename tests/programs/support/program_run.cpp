@@ -69,18 +69,29 @@ Snapshot read_bmp(const std::filesystem::path& file) {
 
 ProgramRun run_program(const std::string& program, const std::string& script,
                        const std::vector<NamedFont>& more_fonts) {
+  RunSetup setup;
+  setup.more_fonts = more_fonts;
+  return run_program(program, script, setup);
+}
+
+ProgramRun run_program(const std::string& program, const std::string& script,
+                       const RunSetup& setup) {
   ProgramRun r;
   r.dir = fresh_folder();
   write_fixture_fonts(r.dir);
-  for (const NamedFont& f : more_fonts) write_block_font(r.dir / f.file, f.font);
+  for (const NamedFont& f : setup.more_fonts) write_block_font(r.dir / f.file, f.font);
+  if (setup.prepare) setup.prepare(r.dir);
   std::ofstream(r.dir / "script.txt") << script;
-  // The scratch paths come from the build and hold no quotes.
+  // The scratch paths come from the build and hold no quotes; the desktop and the PATH folder
+  // are the tests' own words.
+  std::string env = "VANTIX_VIDEO=headless VANTIX_DESKTOP=" + setup.desktop +
+                    " VANTIX_SCRIPT=script.txt VANTIX_SNAPSHOT=shot.bmp ";
+  if (!setup.path_first.empty())
+    env += "PATH='" + (r.dir / setup.path_first).string() + "':\"$PATH\" ";
+  const std::string executable =
+      program.find('/') == std::string::npos ? std::string(kProgramDir) + "/" + program : program;
   const std::string line =
-      "cd '" + r.dir.string() + "' && VANTIX_VIDEO=headless " +
-      "VANTIX_DESKTOP=1680x1050 VANTIX_SCRIPT=script.txt " + "VANTIX_SNAPSHOT=shot.bmp '" +
-      (program.find('/') == std::string::npos ? std::string(kProgramDir) + "/" + program
-                                              : program) +
-      "' >out.txt 2>err.txt";
+      "cd '" + r.dir.string() + "' && " + env + "'" + executable + "' >out.txt 2>err.txt";
   r.exit_code = platform::base::run_command(line);
   r.out = slurp(r.dir / "out.txt");
   r.err = slurp(r.dir / "err.txt");

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,18 @@ struct NamedFont {
 // start-up fonts and `more_fonts`.
 ProgramRun run_program(const std::string& program, const std::string& script,
                        const std::vector<NamedFont>& more_fonts = {});
+
+// How a run is set up beyond its script.
+struct RunSetup {
+  std::string desktop = "1680x1050";  // VANTIX_DESKTOP
+  std::vector<NamedFont> more_fonts;
+  // A folder of the run's own folder put first on PATH, for stand-ins of outside programs.
+  std::string path_first;
+  // Writes what the run should find in its folder before it starts.
+  std::function<void(const std::filesystem::path& dir)> prepare;
+};
+ProgramRun run_program(const std::string& program, const std::string& script,
+                       const RunSetup& setup);
 
 // A 24-bit BMP as written by the snapshot; empty when the file is missing or not such a BMP.
 Snapshot read_bmp(const std::filesystem::path& file);

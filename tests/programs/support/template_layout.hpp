@@ -65,17 +65,16 @@ inline Point alert_ok(const std::string& prompt) {
   return {a.x1 + x1 + (ok + 20) / 2, a.y1 + y1 + (kTextFont.height + 6) / 2};
 }
 
-// The exit question: centred on the work area, "Yes" and "No" side by side below the prompt.
-inline const std::string kExitQuestion = "Do you really want to exit?";
-inline Area query_area() {
-  const int w = text_width(kExitQuestion) + 16;
+// A question: centred on the work area `work`, "Yes" and "No" side by side below the prompt.
+inline Area query_area_in(Area work, const std::string& prompt) {
+  const int w = text_width(prompt) + 16;
   const int h = kTextFont.height + 60;
-  const int x1 = (kDxsMin + kDxsMax - w) / 2;
-  const int y1 = (kDysMin + kDysMax - h) / 2;
+  const int x1 = (work.x1 + work.x2 - w) / 2;
+  const int y1 = (work.y1 + work.y2 - h) / 2;
   return {x1, y1, x1 + w, y1 + h};
 }
-inline Point query_button(bool yes) {
-  const Area a = query_area();
+inline Point query_button_in(Area work, const std::string& prompt, bool yes) {
+  const Area a = query_area_in(work, prompt);
   const int w = a.x2 - a.x1;
   const int h = a.y2 - a.y1;
   const int button = text_width("Yes") + 30;
@@ -83,5 +82,11 @@ inline Point query_button(bool yes) {
   const int y1 = h - kTextFont.height - 10;
   return {a.x1 + x1 + button / 2, a.y1 + y1 + (kTextFont.height + 5) / 2};
 }
+
+// The exit question of the template programs.
+inline const std::string kExitQuestion = "Do you really want to exit?";
+inline constexpr Area kWorkArea{kDxsMin, kDysMin, kDxsMax, kDysMax};
+inline Area query_area() { return query_area_in(kWorkArea, kExitQuestion); }
+inline Point query_button(bool yes) { return query_button_in(kWorkArea, kExitQuestion, yes); }
 
 }  // namespace programs_test::templates

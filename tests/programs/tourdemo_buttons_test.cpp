@@ -1,0 +1,90 @@
+// tourdemo's panel buttons as a user clicks them, headless: the buttons without an action of
+// their own and their log lines, the two buttons whose captions toggle (and the T key that
+// toggles the big one), and the yes/no question answered each way.
+#include "tourdemo_layout.hpp"
+#include "tourdemo_run.hpp"
+
+namespace programs_test {
+namespace {
+
+using namespace tour;
+
+const std::string kRest = move(kOffTheMenus);  // the pointer off every control
+
+TEST(TourdemoButtons, ButtonsWithoutAnActionWriteTheirCaptionToTheLog) {
+  const TourRun run = run_tour(script({click(button(13)), click(button(14)), click(button(15)),
+                                          click(button(16)), click(button(17)), kRest,
+                                          "wait 0.2", "close"}));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const std::vector<std::string> lines = {"Button: Cmmd 13 selected", "Button: Cmmd 14 selected",
+                                          "Button: Cmmd 15 selected", "Button: Cmmd 16 selected",
+                                          "Button: Cmmd 17 selected"};
+  EXPECT_EQ(run.log, lines);
+  // The log box shows them from its top, 14 pixels apart, in the runtime's font.
+  Expected shown(5, 743, 300, 743 + 14 * 5 - 1, kWhite);
+  for (int i = 0; i < 5; ++i) shown.text8(5, 743 + 14 * i, lines[static_cast<std::size_t>(i)], kBlack);
+  EXPECT_TRUE(shows(run, shown));
+}
+
+TEST(TourdemoButtons, TheBigButtonTogglesByClickAndByTheTKey) {
+  const std::string yes = "Big Button with toggle [Y/N]: Yes";
+  const std::string no = "Big Button with toggle [Y/N]: No";
+  const Area big = button_area(kBigButton);
+  struct Case {
+    std::string steps;
+    std::string label;
+    std::uint32_t rgb;
+  };
+  const std::string click_big = click(button(kBigButton));
+  const Case cases[] = {
+      {script({"wait 0.1"}), yes, 0xDCDCFA},
+      {script({click_big}), no, 0xDCDCFA},  // the first click keeps the colour
+      {script({click_big, click_big}), yes, 0xF0F0FA},
+      {script({"key 20"}), no, 0xDCDCFA},
+      {script({"key 20", "key 20"}), yes, 0xF0F0FA},
+      {script({click_big, "key 20", click_big}), no, 0xDCDCFA},
+  };
+  for (const Case& c : cases) {
+    const TourRun run = run_tour(c.steps + script({kRest, "wait 0.2", "close"}));
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_TRUE(shows(run, button_face(big, c.label, c.rgb))) << c.steps;
+    EXPECT_TRUE(run.log.empty()) << c.steps;
+  }
+}
+
+TEST(TourdemoButtons, TheTKeyWorksWhileAWindowIsOpen) {
+  const TourRun run =
+      run_tour(script({click(button(kTxtBoxPopUp)), "wait 0.2", "key 20", "wait 0.1",
+                       click(exit_button(0)), kRest, "wait 0.2", "close"}));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(shows(run, button_face(button_area(kBigButton), "Big Button with toggle [Y/N]: No",
+                                     0xDCDCFA)));
+}
+
+TEST(TourdemoButtons, TheFadeButtonSaysWhetherWindowsFadeIn) {
+  const std::string click_fade = click(button(kFade));
+  const TourRun once = run_tour(script({click_fade, kRest, "wait 0.2", "close"}));
+  const TourRun twice = run_tour(script({click_fade, click_fade, kRest, "wait 0.2", "close"}));
+  EXPECT_TRUE(shows(once, button_face(button_area(kFade), "PopUp Fade: On", 0x96FF96)));
+  EXPECT_TRUE(shows(twice, button_face(button_area(kFade), "PopUp Fade: Off", 0x96FF96)));
+  EXPECT_TRUE(once.log.empty());
+}
+
+TEST(TourdemoButtons, TheQuestionIsLoggedWithItsAnswer) {
+  const std::string prompt = "Type any question here!  Cool, huh?";
+  for (const bool yes : {true, false}) {
+    const Point answer = templates::query_button_in(kWorkArea, prompt, yes);
+    const TourRun run = run_tour(
+        script({click(button(kQuery)), "wait 0.2", click(answer), kRest, "wait 0.2", "close"}));
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    const std::vector<std::string> lines = {
+        "  ", yes ? "The response is... YES" : "The response is... NO"};
+    EXPECT_EQ(run.log, lines);
+    // The question is gone: the work area is empty again where it stood.
+    const Area a = templates::query_area_in(kWorkArea, prompt);
+    EXPECT_TRUE(shows(run, Expected(a.x1, a.y1, a.x2, a.y2, kScreen)));
+  }
+}
+
+}  // namespace
+}  // namespace programs_test
