@@ -414,6 +414,9 @@ void SERVE_CMDBUTTON() {
     open_window(4);
   } else if (caption == "Query") {
     ask_question();
+  } else if (caption == "Screen to BMP") {
+    // A cancel and a file that could not be written both answer 0.
+    if (SCRNBMP() == 0) BOX_PRINT("Screen Shot to BMP file failed");
   } else if (caption == "Erase Graphics") {
     CLRSCRN();
   } else if (caption == "ListBox") {
@@ -453,7 +456,8 @@ bool act_on_menu_choice() {
   const std::int32_t row = ACTIVE_CTRL.MENU_SELECT;
   if (title.LABEL == "File") {
     if (row == 0) {
-      // file-open dialog: lands with the choosers
+      FILENAME = GETFILENAME("Open *.DAT", "DAT");  // nothing is opened: the name is shown
+      BOX_PRINT(FILENAME.empty() ? "Cancelled file open" : FILENAME + " opened successfully");
     } else if (row == 1) {
       SHUTDOWN();
       platform::base::exit_program(0);

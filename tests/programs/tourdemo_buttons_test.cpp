@@ -1,6 +1,9 @@
 // tourdemo's panel buttons as a user clicks them, headless: the buttons without an action of
 // their own and their log lines, the two buttons whose captions toggle (and the T key that
-// toggles the big one), and the yes/no question answered each way.
+// toggles the big one), the yes/no question answered each way, and the screenshot saved,
+// cancelled and not written.
+#include <filesystem>
+
 #include "tourdemo_layout.hpp"
 #include "tourdemo_run.hpp"
 
@@ -83,6 +86,49 @@ TEST(TourdemoButtons, TheQuestionIsLoggedWithItsAnswer) {
     // The question is gone: the work area is empty again where it stood.
     const Area a = templates::query_area_in(kWorkArea, prompt);
     EXPECT_TRUE(shows(run, Expected(a.x1, a.y1, a.x2, a.y2, kScreen)));
+  }
+}
+
+// The save form of "Screen to BMP": open, and its offered name "untitled.bmp" rubbed out.
+const std::string kOpenSave = script({click(button(kScreenToBmp)), "wait 0.2"});
+std::string erase_offered_name() {
+  std::string keys;
+  for (int i = 0; i < 12; ++i) keys += "key 14\n";
+  return keys;
+}
+
+TEST(TourdemoButtons, TheScreenshotIsSavedUnderTheNameChosen) {
+  // Enter takes the offered name in the current folder.
+  const TourRun plain = run_tour(kOpenSave + script({"key 28", "wait 0.2", "close"}));
+  EXPECT_EQ(plain.exit_code, 0) << plain.err;
+  EXPECT_TRUE(plain.log.empty());  // saved: nothing is logged
+  const Snapshot saved = read_bmp(plain.dir / "untitled.bmp");
+  ASSERT_FALSE(saved.empty());
+  // The screen as it was once the chooser had gone, which is how the run ended.
+  EXPECT_EQ(saved.width, kWidth);
+  EXPECT_EQ(saved.height, kHeight);
+  EXPECT_TRUE(saved.rgb == plain.shot.rgb);
+
+  // A name of its own, in a folder whose path is far longer than 260 characters.
+  std::string deep = "shots";
+  for (int i = 0; i < 5; ++i) deep += "/" + std::string(60, static_cast<char>('a' + i));
+  const TourRun named = run_tour(
+      kOpenSave + erase_offered_name() + script({"type " + deep + "/tour", "key 28", "wait 0.2", "close"}),
+      [&](const std::filesystem::path& dir) { std::filesystem::create_directories(dir / deep); });
+  EXPECT_EQ(named.exit_code, 0) << named.err;
+  EXPECT_TRUE(named.log.empty());
+  EXPECT_FALSE(read_bmp(named.dir / deep / "tour.BMP").empty());
+}
+
+TEST(TourdemoButtons, AScreenshotCancelledOrNotWrittenIsLoggedAndTheRunGoesOn) {
+  const std::string cancel = "key 1\n";
+  const std::string too_long = erase_offered_name() + "type " + std::string(300, 'n') + "\nkey 28\n";
+  for (const std::string& answer : {cancel, too_long}) {
+    const TourRun run = run_tour(kOpenSave + answer +
+                                 script({"wait 0.2", click(button(16)), "wait 0.1", "close"}));
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.log, (std::vector<std::string>{"Screen Shot to BMP file failed",
+                                                 "Button: Cmmd 16 selected"}));
   }
 }
 

@@ -3,6 +3,8 @@
 // "Exit", the help viewer's command lines from the Help menu and from F1 (a stand-in "hh" on
 // PATH records them), and the keys with and without a meaning.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "tourdemo_layout.hpp"
 #include "tourdemo_run.hpp"
@@ -89,6 +91,21 @@ TEST(TourdemoMenus, ThePlainSamplesItemsWriteTheirLines) {
             (std::vector<std::string>{"SubMenu Cross selected", "Up Arrow submenu clicked",
                                       "Down Arrow submenu clicked", "Left Arrow submenu clicked",
                                       "Right Arrow submenu clicked"}));
+}
+
+TEST(TourdemoMenus, FileOpenShowsTheNameChosenAndOpensNothing) {
+  // The chooser starts in the current folder with "*.DAT" files: End takes the last, Esc cancels.
+  const auto data_file = [](const std::filesystem::path& dir) {
+    std::ofstream(dir / "results.DAT") << "kept as it is";
+  };
+  const TourRun run = run_tour(choose(kFile, 0) + script({"key 79", "key 28", "wait 0.2"}) +
+                                   choose(kFile, 0) + script({"key 1", "wait 0.2", "close"}),
+                               data_file);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.log, (std::vector<std::string>{"results.DAT opened successfully",
+                                               "Cancelled file open"}));
+  std::ifstream kept(run.dir / "results.DAT");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept as it is");
 }
 
 TEST(TourdemoMenus, FileExitEndsTheRunWithoutAQuestion) {

@@ -28,6 +28,8 @@ inline constexpr Area kLogBox{1, 739, 1382, 913};
 
 inline constexpr std::uint32_t kScreen = 0xF0F0F0;  // COLOR_SCRN: the work area's fill
 
+inline Point centre(Area a) { return {(a.x1 + a.x2) / 2, (a.y1 + a.y2) / 2}; }
+
 // Menu titles "File", "Samples", "Help" from x 5, each its text's width + 12 wide, rows 0-19.
 inline Area menu_title_area(int k) {
   static const std::array<std::string, 3> titles = {"File", "Samples", "Help"};
@@ -59,7 +61,6 @@ inline Area button_area(int n) {
   const int y1 = 25 + 32 * row;
   return n < 9 ? Area{1390, y1, 1553, y1 + 28} : Area{1559, y1, 1722, y1 + 28};
 }
-inline Point centre(Area a) { return {(a.x1 + a.x2) / 2, (a.y1 + a.y2) / 2}; }
 inline Point button(int n) { return centre(button_area(n)); }
 
 // The inside of a command button that is not pressed, in `rgb` with its caption in the middle
@@ -111,15 +112,18 @@ inline Point title_bar(int k, int dx = 0, int dy = 0) {
   const Area a = window_area(k, dx, dy);
   return {a.x1 + 10, a.y1 + 10};
 }
-// The exit button: its caption's width + 20 wide, centred, 23 above the window's bottom edge.
-inline Point exit_button(int k, int dx = 0, int dy = 0) {
+// The exit button: its caption's width + 20 wide, centred, from 23 above the window's bottom
+// edge, the button font's height + 6 high.
+inline Area exit_button_area(int k, int dx = 0, int dy = 0) {
   const Area a = window_area(k, dx, dy);
   const int w = a.x2 - a.x1;
   const int h = a.y2 - a.y1;
   const int label = text_width(kWindows[static_cast<std::size_t>(k)].exit);
-  const int x1 = (w - label - 20) / 2;
-  return {a.x1 + x1 + (label + 20) / 2, a.y1 + h - 23 + 8};
+  const int x1 = a.x1 + (w - label - 20) / 2;
+  const int y1 = a.y1 + h - 23;
+  return {x1, y1, x1 + label + 20, y1 + kTextFont.height + 6};
 }
+inline Point exit_button(int k, int dx = 0, int dy = 0) { return centre(exit_button_area(k, dx, dy)); }
 // A drag of window k's title bar by (dx, dy) from where it stands at (at_dx, at_dy).
 inline std::string drag_window(int k, int dx, int dy, int at_dx = 0, int at_dy = 0) {
   const Point from = title_bar(k, at_dx, at_dy);
