@@ -376,6 +376,21 @@ void draw_greeting() {
   show_window_image();
 }
 
+// Axes across the work area and the 21 points of a cube from (0, -1000) to (20, 1000), drawn over
+// whatever the work area shows.
+void draw_main_graph() {
+  // Through SUBPLOT, the graph view's edges, to which the axes add their label positions, are
+  // those of the work area that the view is set to; the work area lies below the menu bar.
+  SUBPLOT(0, 0, 1, 1);
+  XAXIS(0, 20, -1000, 1000, 0, 0, 0, "X-Axis Label");
+  YAXIS(0, 20, -1000, 1000, 0, 0, "Y-Axis Label");
+  for (int I = 0; I <= 20; ++I) {
+    const int cube = (I - 10) * (I - 10) * (I - 10);
+    PLOT(static_cast<float>(I), static_cast<float>(cube), 0, 20, -1000, 1000, 0xFFFF0000u, -1);
+  }
+  gfx::view_reset();
+}
+
 void toggle_big_button(CONTROL& c) {
   if (c.LABEL == kBigButtonNo) {
     c.COLOR = kBigButtonYesColor;
@@ -412,6 +427,8 @@ void SERVE_CMDBUTTON() {
     open_window(3);
   } else if (caption == "Show Txt File") {
     open_window(4);
+  } else if (caption == "Main Graph") {
+    draw_main_graph();
   } else if (caption == "Query") {
     ask_question();
   } else if (caption == "Screen to BMP") {

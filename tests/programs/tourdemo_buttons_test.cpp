@@ -2,6 +2,7 @@
 // their own and their log lines, the two buttons whose captions toggle (and the T key that
 // toggles the big one), the yes/no question answered each way, and the screenshot saved,
 // cancelled and not written.
+#include <cmath>
 #include <filesystem>
 
 #include "tourdemo_layout.hpp"
@@ -87,6 +88,51 @@ TEST(TourdemoButtons, TheQuestionIsLoggedWithItsAnswer) {
     const Area a = templates::query_area_in(kWorkArea, prompt);
     EXPECT_TRUE(shows(run, Expected(a.x1, a.y1, a.x2, a.y2, kScreen)));
   }
+}
+
+// The main graph over the work area (1, 23)-(1382, 734): the world window (-0.1, -0.1)-(1.1, 1.1)
+// mapped on the view's 1381 x 711 pixels, y upward, a coordinate taken to the nearest pixel,
+// halves away from zero.
+Point graph_pixel(double wx, double wy) {
+  const double x = (wx - -0.1) * 1381 / (1.1 - -0.1);
+  const double y = (1.1 - wy) * 711 / (1.1 - -0.1);
+  return {1 + static_cast<int>(x + 0.5), 23 + static_cast<int>(y + 0.5)};
+}
+
+TEST(TourdemoButtons, TheMainGraphDrawsTheSameTwiceAndEraseGraphicsClearsIt) {
+  const std::string graph = script({click(button(kMainGraph)), "wait 0.2"});
+  const std::string end = script({kRest, "wait 0.2", "close"});
+  const TourRun untouched = run_tour(end);
+  const TourRun once = run_tour(graph + end);
+  const TourRun twice = run_tour(graph + graph + end);
+  const TourRun erased = run_tour(graph + script({click(button(kEraseGraphics)), "wait 0.2"}) + end);
+  for (const TourRun* run : {&once, &twice, &erased}) {
+    EXPECT_EQ(run->exit_code, 0) << run->err;
+    EXPECT_TRUE(run->log.empty());
+  }
+  // The 21 red discs of (I, (I - 10)^3), each about its point.
+  for (int I = 0; I <= 20; ++I) {
+    const Point p = graph_pixel(I / 20.0, ((I - 10) * (I - 10) * (I - 10) + 1000) / 2000.0);
+    EXPECT_EQ(once.shot.at(p.x, p.y), 0xFF0000u) << "point " << I;
+  }
+  // The x-axis at data y 0 (normalised 0.5), black between the first two discs, and its title
+  // one text line below the tick labels, which hang half a text line below the axis: in the
+  // title font (14 high, 8 apart), 96 wide, centred on the middle of the data range.
+  const Point middle = graph_pixel(0.5, 0.5);
+  EXPECT_TRUE(shows(once, Expected(130, middle.y, 160, middle.y, kBlack)));
+  const int title_x = middle.x - 48, title_y = middle.y + 7 + 14;
+  EXPECT_TRUE(shows(once, Expected(title_x - 4, title_y, title_x + 100, title_y + 15, kScreen)
+                              .blocks(title_x, title_y, "X-Axis Label", kTitleFont, kBlack)));
+  const auto work_area = [](const TourRun& run) {
+    Expected e(kWorkArea.x1, kWorkArea.y1, kWorkArea.x2, kWorkArea.y2, 0);
+    for (int y = e.y1(); y <= e.y2(); ++y)
+      for (int x = e.x1(); x <= e.x2(); ++x) e.fill(x, y, x, y, run.shot.at(x, y));
+    return e;
+  };
+  EXPECT_TRUE(shows(twice, work_area(once)));
+  EXPECT_FALSE(shows(once, work_area(untouched)));
+  EXPECT_TRUE(shows(erased, Expected(kWorkArea.x1 + 4, kWorkArea.y1 + 4, kWorkArea.x2 - 4,
+                                     kWorkArea.y2 - 4, kScreen)));
 }
 
 // The save form of "Screen to BMP": open, and its offered name "untitled.bmp" rubbed out.

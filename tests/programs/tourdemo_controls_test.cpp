@@ -1,5 +1,5 @@
-// tourdemo's check boxes, list box and text box with caret as a user works them, headless, and
-// the lines each writes to the message log.
+// tourdemo's check boxes, list box, text boxes and text box with caret as a user works them,
+// headless, and the lines each writes to the message log.
 #include "tourdemo_layout.hpp"
 #include "tourdemo_run.hpp"
 
@@ -58,6 +58,35 @@ TEST(TourdemoControls, TheCaretBoxLogsItsTextWhenTheEditEnds) {
                                          "wait 0.2", c.edit, "wait 0.3", "close"}));
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.log, std::vector<std::string>{c.logged}) << c.edit;
+  }
+}
+
+// Typing ends with Enter; what was typed goes after the text the box held.
+TEST(TourdemoControls, EachTextBoxLogsItsTextWhenTheTypingEnds) {
+  std::string rub_out;  // the panel boxes' "Enter any text here... " goes, 23 characters
+  for (int i = 0; i < 23; ++i) rub_out += "key 14\n";
+  struct Case {
+    std::string steps;
+    std::vector<std::string> logged;
+  };
+  const Case cases[] = {
+      {script({click(centre(value_box_area(1))), "wait 0.1", "type 42", "key 28"}),
+       {"Reset Value_1 = Enter any text here... 42"}},
+      {script({click(centre(value_box_area(3))), "wait 0.1"}) + rub_out +
+           script({"type hello", "key 28"}),
+       {"Reset Value_3 = hello"}},
+      {script({click(button(kTxtBoxPopUp)), "wait 0.3", click({275, 165}), "wait 0.1",
+               "type in a window", "key 28", "wait 0.1", click(exit_button(0))}),
+       {"Reset Big TxtBox for PopUp = in a window"}},
+      {script({click(button(kTxtBoxVScroll)), "wait 0.3", click({250, 185}), "wait 0.1",
+               "type first", "key 28", "wait 0.1", click({250, 285}), "wait 0.1", "type second",
+               "key 28"}),
+       {"TextString for TxtBox 1:", "first", "TextString for TxtBox 2:", "second"}},
+  };
+  for (const Case& c : cases) {
+    const TourRun run = run_tour(c.steps + script({"wait 0.2", "close"}));
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.log, c.logged);
   }
 }
 
