@@ -11,6 +11,7 @@
 
 #include "glyven/default_font.hpp"
 #include "glyven/glyph_blend.hpp"
+#include "glyven/glyph_rows32.hpp"
 #include "glyven/records.hpp"
 
 namespace GLYVEN {
@@ -145,6 +146,7 @@ class INTERFACE {
   void match_colors();
 
   detail::GlyphBlend glyph_blend_;  // FORECOMPAT's factors per glyph byte
+  detail::GlyphRows32 glyph_rows_;  // the same for whole 32-bit rows
   std::uint32_t load_counts_[kSlotCount]{};
 };
 

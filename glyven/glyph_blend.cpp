@@ -46,14 +46,14 @@ bool same_bits(float a, float b) {
   return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
+}  // namespace
+
 bool same_color(const GLYVEN_COLOR& a, const GLYVEN_COLOR& b) {
   return a.RED == b.RED && a.GREEN == b.GREEN && a.BLUE == b.BLUE && a.ALPHA == b.ALPHA &&
          same_bits(a.ALPHAFACTOR, b.ALPHAFACTOR) && same_bits(a.IALPHAFACTOR, b.IALPHAFACTOR) &&
          same_bits(a.AFRED, b.AFRED) && same_bits(a.AFGREEN, b.AFGREEN) &&
          same_bits(a.AFBLUE, b.AFBLUE);
 }
-
-}  // namespace
 
 void GlyphBlend::prepare(const GLYVEN_COLOR& color, std::uint8_t opaque_alpha, const float* a255,
                          const float* ia255) {

@@ -66,6 +66,9 @@ class GlyphBlend {
   bool ready_[256]{};
 };
 
+// Whether two depth-matched colours have the same channels and factors, bit for bit.
+bool same_color(const GLYVEN_COLOR& a, const GLYVEN_COLOR& b);
+
 // The background box: nearest(d * IALPHAFACTOR + AFchannel). `d_max` is the largest channel
 // value of the target (255 or 31).
 BlendEntry box_blend(const GLYVEN_COLOR& color, std::uint32_t d_max);

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "glyven/GLYVEN.hpp"
+#include "glyven/glyph_block.hpp"
 #include "glyven/glyph_blend.hpp"
+#include "glyven/glyph_rows32.hpp"
 
 namespace GLYVEN::detail {
 
@@ -18,9 +20,12 @@ class Writer24 {
  public:
   using Pixel = std::uint32_t;
 
-  Writer24(const INTERFACE& e, GlyphBlend& table)
-      : table_(table), palette_(e.FORECOMPAT.PALETTE), alpha_(e.FORECOMPAT.ALPHA) {
-    if (alpha_ != 0) table.prepare(e.FORECOMPAT, 255, e.ALPHAFACTOR255, e.IALPHAFACTOR255);
+  Writer24(const INTERFACE& e, GlyphBlend& table, GlyphRows32& rows)
+      : table_(table), rows_(rows), palette_(e.FORECOMPAT.PALETTE), alpha_(e.FORECOMPAT.ALPHA) {
+    if (alpha_ != 0) {
+      table.prepare(e.FORECOMPAT, 255, e.ALPHAFACTOR255, e.IALPHAFACTOR255);
+      if (GlyphRows32::available()) rows.prepare(e.FORECOMPAT, e.ALPHAFACTOR255, e.IALPHAFACTOR255);
+    }
     opaque_ = alpha_ == 255;
   }
 
@@ -35,12 +40,23 @@ class Writer24 {
     p = blend_rgb32(p, table_.entry(v));
   }
 
+  // A whole glyph: the same results as glyph() on each pixel, with the vector rows where the
+  // processor has them.
+  void block(const GlyphBlock<Pixel>& b) const {
+    if (GlyphRows32::available()) {
+      rows_.block(b.dst, b.dst_stride, b.src, b.src_row, b.src_step, b.rows, b.n);
+      return;
+    }
+    blend_block_by_pixel(*this, b);
+  }
+
   void box(INTERFACE& e, std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) const {
     e.BACKENDDRAWRECT24(x1, y1, x2, y2);
   }
 
  private:
   GlyphBlend& table_;
+  GlyphRows32& rows_;
   std::uint32_t palette_;
   std::uint8_t alpha_;
   bool opaque_;

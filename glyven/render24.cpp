@@ -24,20 +24,20 @@ void INTERFACE::BACKENDDRAWRECT24(std::int16_t x1, std::int16_t y1, std::int16_t
 }
 
 void INTERFACE::BACKEND_DRAW24MODE0(std::int16_t x, std::int16_t y) {
-  detail::draw_mode0<detail::Writer24, false>(*this, detail::Writer24(*this, glyph_blend_), x, y);
+  detail::draw_mode0<detail::Writer24, false>(*this, detail::Writer24(*this, glyph_blend_, glyph_rows_), x, y);
 }
 
 void INTERFACE::BACKEND_DRAW24MODE1(std::int16_t x, std::int16_t y, double sx, double sy) {
-  detail::draw_mode1<detail::Writer24, false>(*this, detail::Writer24(*this, glyph_blend_), x, y,
+  detail::draw_mode1<detail::Writer24, false>(*this, detail::Writer24(*this, glyph_blend_, glyph_rows_), x, y,
                                               sx, sy);
 }
 
 void INTERFACE::BACKEND_DRAW24MODE2(std::int16_t x, std::int16_t y) {
-  detail::draw_mode2<detail::Writer24, false>(*this, detail::Writer24(*this, glyph_blend_), x, y);
+  detail::draw_mode2<detail::Writer24, false>(*this, detail::Writer24(*this, glyph_blend_, glyph_rows_), x, y);
 }
 
 void INTERFACE::BACKEND_DRAW24MODE3(std::int16_t x, std::int16_t y, double sx, double sy) {
-  detail::draw_mode3<detail::Writer24, false>(*this, detail::Writer24(*this, glyph_blend_), x, y,
+  detail::draw_mode3<detail::Writer24, false>(*this, detail::Writer24(*this, glyph_blend_, glyph_rows_), x, y,
                                               sx, sy);
 }
 

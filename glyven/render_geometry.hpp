@@ -5,6 +5,7 @@
 //   bool glyphs_visible() const;                     false: the text colour draws nothing
 //   void glyph(Pixel& p, std::uint8_t v) const;      one glyph byte onto one pixel
 //   void box(INTERFACE& e, x1, y1, x2, y2) const;    the background box, corners inclusive
+//   void block(const GlyphBlock<Pixel>&) const;      optional: glyph() over a block, faster
 //
 // With kView the box and the glyph pixels are clipped to the view as well as to the target;
 // the early ends and the pen's stop stay those of the target. The loops walk only the rows
@@ -15,6 +16,7 @@
 #include <cstdint>
 
 #include "glyven/GLYVEN.hpp"
+#include "glyven/glyph_block.hpp"
 #include "glyven/glyph_lookup.hpp"
 #include "glyven/scale_math.hpp"
 
@@ -71,6 +73,16 @@ inline int sample(std::int64_t i, double r, int size) {
   return s < size ? static_cast<int>(s) : size - 1;
 }
 
+template <class Px>
+void draw_block(const Px& px, const GlyphBlock<typename Px::Pixel>& b) {
+  if (b.rows <= 0 || b.n <= 0) return;
+  if constexpr (requires { px.block(b); }) {
+    px.block(b);
+  } else {
+    blend_block_by_pixel(px, b);
+  }
+}
+
 inline bool bad_scale(double s) { return !(s >= 0.0) || std::isinf(s); }
 
 // Horizontal text, top left of the line box at (x, y).
@@ -99,11 +111,11 @@ void draw_mode0(INTERFACE& e, const Px& px, std::int16_t x, std::int16_t y) {
       const std::int64_t row_hi = std::min(top + g.HEIGHT - 1, clip.y2);
       const std::int64_t col_lo = std::max(pen, clip.x1);
       const std::int64_t col_hi = std::min(pen + g.WIDTH - 1, clip.x2);
-      const std::int64_t n = col_hi - col_lo + 1;
-      for (std::int64_t py = row_lo; py <= row_hi && n > 0; ++py) {
-        const std::uint8_t* src = g.SEQUENCE + (py - top) * g.WIDTH + (col_lo - pen);
-        typename Px::Pixel* dst = row_of<Px>(e, py) + col_lo;
-        for (std::int64_t j = 0; j < n; ++j) px.glyph(dst[j], src[j]);
+      if (row_lo <= row_hi && col_lo <= col_hi) {
+        draw_block(px, GlyphBlock<typename Px::Pixel>{
+                           row_of<Px>(e, row_lo) + col_lo, e.IMAGEBUFFER.PITCH,
+                           g.SEQUENCE + (row_lo - top) * g.WIDTH + (col_lo - pen), g.WIDTH, 1,
+                           row_hi - row_lo + 1, col_hi - col_lo + 1});
       }
     }
     pen += g.PITCH;
@@ -141,11 +153,12 @@ void draw_mode2(INTERFACE& e, const Px& px, std::int16_t x, std::int16_t y) {
       const std::int64_t k_hi = std::min<std::int64_t>(g.WIDTH - 1, pen - clip.y1);
       const std::int64_t r_lo = std::max<std::int64_t>(0, clip.x1 - left);
       const std::int64_t r_hi = std::min<std::int64_t>(g.HEIGHT - 1, clip.x2 - left);
-      const std::int64_t n = r_hi - r_lo + 1;
-      for (std::int64_t k = k_lo; k <= k_hi && n > 0; ++k) {
-        const std::uint8_t* src = g.SEQUENCE + r_lo * g.WIDTH + k;
-        typename Px::Pixel* dst = row_of<Px>(e, pen - k) + (left + r_lo);
-        for (std::int64_t j = 0; j < n; ++j) px.glyph(dst[j], src[j * g.WIDTH]);
+      if (k_lo <= k_hi && r_lo <= r_hi) {
+        // Glyph column k lands on target row pen - k: the block runs up the target.
+        draw_block(px, GlyphBlock<typename Px::Pixel>{
+                           row_of<Px>(e, pen - k_lo) + (left + r_lo), -e.IMAGEBUFFER.PITCH,
+                           g.SEQUENCE + r_lo * g.WIDTH + k_lo, 1, g.WIDTH, k_hi - k_lo + 1,
+                           r_hi - r_lo + 1});
       }
     }
     pen -= g.PITCH;
