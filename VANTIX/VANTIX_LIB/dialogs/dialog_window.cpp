@@ -7,6 +7,7 @@
 #include "VANTIX/VANTIX_LIB/popups/popups.hpp"
 #include "platform/failure.hpp"
 #include "platform/gfx/screen.hpp"
+#include "platform/input/timing.hpp"
 
 namespace vantix::dialogs {
 
@@ -98,6 +99,10 @@ void DialogWindow::close() {
 std::string clicked_label() {
   const std::int32_t i = ACTIVE_CTRL.INDX;
   return i >= 0 && i < controls_in_use() ? B[i].LABEL : std::string();
+}
+
+void poll_until(const std::function<bool(std::int32_t)>& done) {
+  while (!done(POLLEVENT())) platform::input::sleep_ms(SLEEPTIME);
 }
 
 }  // namespace vantix::dialogs

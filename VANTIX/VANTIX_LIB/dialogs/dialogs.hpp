@@ -1,13 +1,35 @@
 // Modal dialogs: the yes/no question, and the window every dialog runs in.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "VANTIX/VANTIX_LIB/records/control_records.hpp"
 
 // Asks PROMPT in a window with "Yes" and "No" buttons; 1 for Yes, 0 for No.
 std::int8_t QUERY(const std::string& PROMPT);
+
+// Asks for one line in a window titled PROMPT(0) with the further non-empty entries as message
+// lines, one text box with caret holding TXTDEF (selected, edited at once) and the button
+// "Done"; returns the box's text when "Done" or Enter ends it. TXT_LABEL names the box.
+std::string INQUIRE(std::span<const std::string> PROMPT, const std::string& TXT_LABEL,
+                    const std::string& TXTDEF);
+
+// Edits one line in a box with PROMPT as its caption, over the middle of the screen, with no
+// window; the screen under box and caption comes back and the text is returned.
+std::string GET_INPUT(const std::string& PROMPT);
+
+// Edits the values FORMCONTENT of the fields named FORMLABEL, up to the last non-empty name,
+// in a window with "Clear" and "Close"; the values are written back when "Close" or Enter ends
+// it. BOX_WIDTH 0 sizes the fields to the widest value.
+void DATA_FORM(std::span<const std::string> FORMLABEL, std::span<std::string> FORMCONTENT,
+               std::int32_t BOX_WIDTH);
+void DATA_FORM(std::span<const std::string> FORMLABEL, std::span<std::string> FORMCONTENT,
+               std::int32_t BOX_WIDTH, const std::string& FORMTITLE);
+void DATA_FORM_PROC(std::span<const std::string> FORMLABEL, std::span<std::string> FORMCONTENT,
+                    std::int32_t BOX_WIDTH, const std::string& FORMTITLE);
 
 namespace vantix::dialogs {
 
@@ -62,6 +84,10 @@ class DialogWindow {
 
 // The caption of the command button a code 2 was reported for; empty when INDX names none.
 std::string clicked_label();
+
+// The loop a dialog runs until `done`(code) holds for a code POLLEVENT returned; SLEEPTIME
+// between passes.
+void poll_until(const std::function<bool(std::int32_t)>& done);
 
 // Shows one of the toolkit's own refusals with ALERT. It is shown even when the program has
 // filled the control or pop-up table (the box uses the records kept in reserve), and INDX,

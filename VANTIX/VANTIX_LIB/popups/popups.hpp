@@ -46,4 +46,8 @@ CONTROL& clear_next_control();
 // title and the strip behind the exit button.
 void paint_window_image(int32_t index, platform::gfx::IMAGE* image);
 
+// Makes IMAGE_POPUP a copy of open window `f` as the screen shows it (what lies off the screen
+// stays unset), sized to the window; text drawn into it afterwards then moves with the window.
+void capture_window(const FORM& f);
+
 }  // namespace vantix::popups

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/drawing/capture_clipped.hpp"
 #include "VANTIX/VANTIX_LIB/popups/popups.hpp"
 #include "platform/gfx/draw.hpp"
 
@@ -30,6 +31,18 @@ void paint_window_image(int32_t index, gfx::IMAGE* image) {
     FONT.DRAWSTRING(image, f.TITLE, static_cast<int16_t>((w - title_len) / 2), 2, 1.0f, 1.0f, 0);
   }
   if (!f.EXIT_BUTTON_MSSG.empty()) gfx::fill_box(image, 2, h - 25, w - 2, h - 2, COLOR_BUTTON_AREA);
+}
+
+void capture_window(const FORM& f) {
+  const int32_t w = f.X2 - f.X1 + 1, h = f.Y2 - f.Y1 + 1;
+  if (!IMAGE_POPUP || static_cast<int32_t>(IMAGE_POPUP->WIDTH) != w ||
+      static_cast<int32_t>(IMAGE_POPUP->HEIGHT) != h) {
+    gfx::image_destroy(IMAGE_POPUP);
+    IMAGE_POPUP = gfx::image_create(w, h);
+  }
+  // A window reaching past the screen's edge keeps what is shown of it.
+  capture_clipped(f.X_OFFSET + f.X1, f.Y_OFFSET + f.Y1, f.X_OFFSET + f.X2, f.Y_OFFSET + f.Y2,
+                  IMAGE_POPUP);
 }
 
 }  // namespace vantix::popups

@@ -5,16 +5,17 @@
 #include "platform/input/event.hpp"
 
 namespace vantix::pump {
-namespace {
 
-void select_whole_text(const CONTROL& c) {
+void place_caret(const CONTROL& c) {
+  if (c.SUB_MENU_STATE[3] != 0) {
+    SELECT_TEXT();
+    return;
+  }
   const auto length = static_cast<std::int32_t>(c.TXTSTR.size());
   TEXTBOX::CURSOR_PROPERTY.FIRST_SELECTED = 1;
   TEXTBOX::CURSOR_PROPERTY.NUMBER_SELECTED = length;
   TEXTBOX::CURSOR_PROPERTY.CURSOR_LOCATION = length + 1;
 }
-
-}  // namespace
 
 std::int32_t button_pressed(std::int32_t button) {
   using platform::input::kButtonLeft;
@@ -75,11 +76,7 @@ std::int32_t button_pressed(std::int32_t button) {
       return POLL_GRAPH;
     case CTRL_TXTBOXCUR:
       c.STATE = STATE_CLICKED;
-      if (c.SUB_MENU_STATE[3] == 0) {
-        select_whole_text(c);
-      } else {
-        SELECT_TEXT();
-      }
+      place_caret(c);
       EDIT_TEXT();
       return POLL_TXTBOXCUR;
     default:

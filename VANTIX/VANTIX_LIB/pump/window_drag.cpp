@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/drawing/capture_clipped.hpp"
+#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
 #include "VANTIX/VANTIX_LIB/pump/pump_steps.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/gfx/view.hpp"
@@ -35,15 +35,7 @@ void start_window_drag() {
   MOUSE_PREV.Y = MOUSE_NOW.Y;
   X_LAST = MOUSE_NOW.X;
   Y_LAST = MOUSE_NOW.Y;
-  const std::int32_t w = f->X2 - f->X1 + 1, h = f->Y2 - f->Y1 + 1;
-  if (!IMAGE_POPUP || static_cast<std::int32_t>(IMAGE_POPUP->WIDTH) != w ||
-      static_cast<std::int32_t>(IMAGE_POPUP->HEIGHT) != h) {
-    platform::gfx::image_destroy(IMAGE_POPUP);
-    IMAGE_POPUP = platform::gfx::image_create(w, h);
-  }
-  // A window reaching past the screen's edge keeps what is shown of it.
-  capture_clipped(f->X_OFFSET + f->X1, f->Y_OFFSET + f->Y1, f->X_OFFSET + f->X2, f->Y_OFFSET + f->Y2,
-                  IMAGE_POPUP);
+  vantix::popups::capture_window(*f);
 }
 
 void window_drag_step() {
