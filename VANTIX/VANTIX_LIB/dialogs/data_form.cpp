@@ -8,6 +8,7 @@
 
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/form_fields.hpp"
 #include "VANTIX/VANTIX_LIB/popups/popups.hpp"
 
 namespace {
@@ -23,14 +24,6 @@ constexpr std::int32_t kWidestOffset = 127;
 // Two members are the buttons.
 constexpr std::int32_t kMostFields = vantix::popups::kMostMembers - 2;
 const std::string kTitle = "Data_Form Error";
-
-// The number of fields: up to the last non-empty name.
-std::int32_t field_count(std::span<const std::string> FORMLABEL) {
-  std::int32_t n = 0;
-  for (std::size_t i = 0; i < FORMLABEL.size(); ++i)
-    if (!FORMLABEL[i].empty()) n = static_cast<std::int32_t>(i) + 1;
-  return n;
-}
 
 void make_button(CONTROL& c, const std::string& caption, std::int32_t x1, std::int32_t width,
                  std::int32_t form_height) {
@@ -54,9 +47,8 @@ void make_button(CONTROL& c, const std::string& caption, std::int32_t x1, std::i
 // typed in. Only the form's own fields take part.
 void tab_walk(const std::vector<std::int32_t>& fields) {
   for (;;) {
-    const auto at = std::find(fields.begin(), fields.end(), ACTIVE_CTRL.INDX);
-    if (at == fields.end() || B[*at].SUB_MENU_STATE[2] != -1) return;
-    const std::int32_t next = at + 1 == fields.end() ? fields.front() : *(at + 1);
+    const std::int32_t next = dl::next_field(fields, ACTIVE_CTRL.INDX);
+    if (next < 0 || B[ACTIVE_CTRL.INDX].SUB_MENU_STATE[2] != -1) return;
     ACTIVE_CTRL.INDX = next;
     B[next].STATE = STATE_CLICKED;
     B[next].DRAW_CONTROL(nullptr);
@@ -78,7 +70,7 @@ void DATA_FORM(std::span<const std::string> FORMLABEL, std::span<std::string> FO
 
 void DATA_FORM_PROC(std::span<const std::string> FORMLABEL, std::span<std::string> FORMCONTENT,
                     std::int32_t BOX_WIDTH, const std::string& FORMTITLE) {
-  const std::int32_t FORMNUM = field_count(FORMLABEL);
+  const std::int32_t FORMNUM = dl::field_count(FORMLABEL);
   if (FORMNUM > kMostFields) {
     ALERT("Error! Too many fields in form: " + std::to_string(FORMNUM), kTitle);
     return;
