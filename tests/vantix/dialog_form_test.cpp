@@ -145,6 +145,25 @@ TEST_F(DataFormTest, EnterClosesAndTabWithNoControlActiveDoesNothing) {
   EXPECT_EQ(NUM_POPUP_TOTAL, 0);
 }
 
+TEST_F(DataFormTest, AFieldEditedAndLeftWithEnterClosesTheForm) {
+  const std::vector<std::string> names = {"Name", "Age"};
+  std::vector<std::string> values = {"Bob", "42"};
+  // Field 1 covers (144, 156)-(244, 181): a click selects its text, typing replaces it.
+  script(Script().wait(0.1).click(190, 168).wait(0.1).type("43").key(kEnter));
+  DATA_FORM(names, values, 100, "Form");
+  EXPECT_EQ(values, (std::vector<std::string>{"Bob", "43"}));
+  EXPECT_EQ(NUM_POPUP_TOTAL, 0);
+}
+
+TEST_F(DataFormTest, EscEndsTheFieldsEditButNotTheForm) {
+  const std::vector<std::string> names = {"Name", "Age"};
+  std::vector<std::string> values = {"Bob", "42"};
+  const auto [cx, cy] = button(true, 174, 122);
+  script(Script().wait(0.1).click(190, 142).wait(0.1).type("Al").key(1).wait(0.2).click(cx, cy));
+  DATA_FORM(names, values, 100, "Form");
+  EXPECT_EQ(values, (std::vector<std::string>{"Al", "42"}));
+}
+
 TEST_F(DataFormTest, EmptyValuesCountFiftyPixelsAndWideNamesAreRightAligned) {
   const std::vector<std::string> names = {"Short", std::string(21, 'W')};  // 126 pixels
   std::vector<std::string> values = {"", ""};

@@ -116,7 +116,38 @@ TEST_F(InquireTest, OverAnOpenWindowItGivesTheWindowBack) {
   CLOSE_POPUP();
 }
 
+TEST_F(InquireTest, TheEditStartsAtOnceWithTheDefaultSelected) {
+  const struct {
+    const char* what;
+    Script input;
+    std::string answer;
+  } cases[] = {
+      {"Enter at once", Script().wait(0.1).key(kEnter), "def"},
+      {"typing replaces the default", Script().wait(0.1).type("new").key(kEnter), "new"},
+      {"Esc ends the edit like Enter", Script().wait(0.1).type("ab").key(1), "ab"},
+      // A press off the field ends the first edit and is dropped; a click on the field edits
+      // again (the whole text selected), and the Enter that ends that edit closes the window.
+      {"edited again after a press", Script().wait(0.1).click(125, 120).wait(0.1).click(160, 136)
+                                          .wait(0.1).type("x").key(kEnter), "x"},
+  };
+  for (const auto& c : cases) {
+    const std::int32_t controls = NUM_CTRL_TOTAL;
+    script(c.input);
+    EXPECT_EQ(INQUIRE(kPrompt, "", "def"), c.answer) << c.what;
+    EXPECT_EQ(NUM_CTRL_TOTAL, controls) << c.what;
+    EXPECT_EQ(NUM_POPUP_TOTAL, 0) << c.what;
+  }
+}
+
 class GetInputTest : public PopupTest {};
+
+TEST_F(GetInputTest, TypedTextComesBackAndTheScreenUnderBoxAndCaptionIsRestored) {
+  const Page before = read_page(0);
+  script(Script().wait(0.1).type("hi there").key(kEnter));
+  EXPECT_EQ(GET_INPUT("Your name:"), "hi there");
+  EXPECT_EQ(first_difference(read_page(0), before), "");
+  EXPECT_EQ(B[NUM_CTRL_TOTAL].CTRL_TYPE, CTRL_NONE);
+}
 
 TEST_F(GetInputTest, EnterAtOnceReturnsNothingAndLeavesTheTableAndScreenAsTheyWere) {
   add(ToolkitTest::button(10, 10, 60, 30, "Prog"));
