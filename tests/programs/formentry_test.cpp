@@ -31,6 +31,22 @@ Expected window_rows(const std::string (&values)[4]) {
   return e;
 }
 
+// The fields' boxes: x 192 to 368, field i from y 130 + 26 i, 25 high.
+std::string click_field(int i) { return "click 250 " + std::to_string(130 + 26 * i + 12); }
+
+TEST(Formentry, AChangedFieldIsShownAfterEnterAndAfterClose) {
+  const ProgramRun run = run_program(
+      "formentry",
+      script({"wait 0.2", kOpen, "wait 0.2", "# Age: its text selected, typed over, Enter",
+              click_field(1), "wait 0.1", "type 30", "key 28", "wait 0.2",
+              "# again: Gender typed over, then Close", kOpen, "wait 0.2", click_field(2),
+              "wait 0.1", "type F", "wait 0.1", kClose, "wait 0.2", "close", "wait 0.2", "key 28"}));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string changed[4] = {kValues[0], "30", "F", kValues[3]};
+  EXPECT_TRUE(shows(run, window_rows(changed)));
+}
+
 TEST(Formentry, ClearThenCloseLeavesEveryValueEmpty) {
   const ProgramRun run = run_program(
       "formentry", script({"wait 0.2", kOpen, "wait 0.2", kClear, "wait 0.1", kClose, "wait 0.2",

@@ -36,6 +36,19 @@ TEST(Inquire, TheDefaultAnswerComesBackWithDoneAndTheCloseBoxClosesNothing) {
   EXPECT_TRUE(shows(run, Expected(0, 41, 599, 299, kMenuBar)));  // the pop-up is gone
 }
 
+TEST(Inquire, TypedTextReplacesTheDefaultAndAnEmptyAnswerShowsTheLineAlone) {
+  const struct {
+    const char* keys;
+    std::string answer;
+  } cases[] = {{"type hello there", "hello there"}, {"key 14", ""}};  // Backspace: nothing left
+  for (const auto& c : cases) {
+    const ProgramRun run =
+        run_program("inquire", script({"wait 0.2", c.keys, "key 28", "wait 0.2", "key 57"}));
+    EXPECT_EQ(run.exit_code, 0) << c.keys << ": " << run.err;
+    EXPECT_TRUE(shows(run, answer_line(c.answer))) << c.keys;
+  }
+}
+
 TEST(Inquire, ThePopUpShowsItsLinesAndItsFieldHoldsTheDefault) {
   // Left open, the idle bound ends the run with the pop-up on the screen.
   const ProgramRun run = run_program("inquire", script({"wait 0.2", kBody}));

@@ -164,6 +164,19 @@ TEST_F(DataFormTest, EscEndsTheFieldsEditButNotTheForm) {
   EXPECT_EQ(values, (std::vector<std::string>{"Al", "42"}));
 }
 
+TEST_F(DataFormTest, TabWalksTheFieldsFromTheLastToTheFirstUntilOneIsLeftOtherwise) {
+  const std::vector<std::string> names = {"Name", "Age"};
+  std::vector<std::string> values = {"Bob", "42"};
+  // Field 0 left with Tab; the walk types at the end of field 1, Tab again wraps to field 0,
+  // and Enter there ends only that field's typing: the form is still open for "Close".
+  const auto [cx, cy] = button(true, 174, 122);
+  script(Script().wait(0.1).click(190, 142).wait(0.1).key(kTab).wait(0.2).type("X").wait(0.1)
+             .key(kTab).wait(0.2).type("Y").key(kEnter).wait(0.2).click(cx, cy));
+  DATA_FORM(names, values, 100, "Form");
+  EXPECT_EQ(values, (std::vector<std::string>{"BobY", "42X"}));
+  EXPECT_TRUE(backend_->script_spent());  // "Close" ended it, not the Enter before
+}
+
 TEST_F(DataFormTest, EmptyValuesCountFiftyPixelsAndWideNamesAreRightAligned) {
   const std::vector<std::string> names = {"Short", std::string(21, 'W')};  // 126 pixels
   std::vector<std::string> values = {"", ""};
