@@ -75,6 +75,21 @@ TEST(Menuflip, GlyvenExampleAfterAToggleDrawsBothTextsAtOnce) {
   EXPECT_TRUE(shows(run, glyven_texts()));
 }
 
+TEST(Menuflip, GlyvenExampleLooksOnlyInTheCurrentFolderForItsFont) {
+  // No "times24.gy" here; the build's font folder has one, but the emptied FONT_PATH is not
+  // tried. Each call names the missing file at the text cursor, white on black (the exit
+  // question's greying redraws the menu titles over the lines' start).
+  const ProgramRun run = run_program(
+      "menuflip", script({click(menu_title(1)), "wait 0.1", click(demo_row(1)), "wait 0.2",
+                          "close", "wait 0.2", "key 28"}));
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  const std::string line = "Font not found: times24.gy";
+  const int right = 8 * static_cast<int>(line.size()) - 1;
+  EXPECT_TRUE(shows(
+      run, Expected(88, 0, right, 27, kBlack).text8(0, 0, line, kWhite).text8(0, 14, line, kWhite)));
+}
+
 TEST(Menuflip, ClearWindowErasesTheTextsAndKeepsTheMenuBar) {
   const ProgramRun drawn = run_program(
       "menuflip",
