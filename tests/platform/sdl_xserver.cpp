@@ -2,6 +2,7 @@
 
 #include "platform/backend_sdl/sdl_backend.hpp"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -247,6 +248,56 @@ long XClient::pixel(unsigned long window, int x, int y) {
   const long value = static_cast<long>(XGetPixel(image, 0, 0) & 0xFFFFFFul);
   XDestroyImage(image);
   return value;
+}
+
+std::vector<unsigned> XClient::picture(unsigned long window, int width, int height) {
+  auto* d = static_cast<Display*>(display_);
+  const Window root = DefaultRootWindow(d);
+  int rx = 0, ry = 0;
+  Window child = 0;
+  if (!XTranslateCoordinates(d, window, root, 0, 0, &rx, &ry, &child)) return {};
+  XImage* image = XGetImage(d, root, rx, ry, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+  if (image == nullptr) return {};
+  std::vector<unsigned> rgb;
+  rgb.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) rgb.push_back(static_cast<unsigned>(XGetPixel(image, x, y) & 0xFFFFFFul));
+  }
+  XDestroyImage(image);
+  return rgb;
+}
+
+unsigned long XClient::window_of(pid_t pid) {
+  auto* d = static_cast<Display*>(display_);
+  const Atom wm_pid = XInternAtom(d, "_NET_WM_PID", True);
+  if (wm_pid == None) return 0;
+  Window root_back = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root_back, &parent, &children, &count)) return 0;
+  unsigned long found = 0;
+  for (unsigned i = 0; i < count && found == 0; ++i) {
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, children[i], wm_pid, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &items, &after, &data) == Success &&
+        data != nullptr && format == 32 && items == 1 &&
+        static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid && viewable(children[i])) {
+      found = children[i];
+    }
+    if (data != nullptr) XFree(data);
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+void XClient::move(unsigned long window, int x, int y) {
+  auto* d = static_cast<Display*>(display_);
+  XMoveWindow(d, window, x, y);
+  XSync(d, False);
 }
 
 void XClient::focus(unsigned long window) {
