@@ -55,7 +55,8 @@ bool hold(const std::string& keys) {
 // The system clipboard's text as a desktop program reads it.
 std::string desktop_clipboard() {
   std::string text;
-  if (FILE* out = popen("xclip -selection clipboard -o", "r")) {
+  // Bounded: a clipboard owner that never answers must not hold up the test.
+  if (FILE* out = popen("timeout 5 xclip -selection clipboard -o", "r")) {
     char buf[256];
     std::size_t n = 0;
     while ((n = std::fread(buf, 1, sizeof buf, out)) > 0) text.append(buf, n);
@@ -146,7 +147,7 @@ TEST_F(CaretboxInX, TypedTextArrivesAndCopiedTextPastesIntoAnotherProgram) {
   x_.focus(first.window);
   ASSERT_TRUE(click(first.window, 300, 35));
   pause(0.3);
-  ASSERT_TRUE(xdotool({"type", "--delay", "150", "Hello, X"}));
+  ASSERT_TRUE(sdl_test::xdotool({"type", "--delay", "150", "Hello, X"}));
   ASSERT_TRUE(hold("shift+Home"));
   ASSERT_TRUE(hold("ctrl+c"));
   ASSERT_TRUE(hold("Return"));
