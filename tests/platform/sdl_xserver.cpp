@@ -2,7 +2,6 @@
 
 #include "platform/backend_sdl/sdl_backend.hpp"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -268,27 +267,15 @@ std::vector<unsigned> XClient::picture(unsigned long window, int width, int heig
   return rgb;
 }
 
-unsigned long XClient::window_of(pid_t pid) {
+std::vector<unsigned long> XClient::top_windows() {
   auto* d = static_cast<Display*>(display_);
-  const Atom wm_pid = XInternAtom(d, "_NET_WM_PID", True);
-  if (wm_pid == None) return 0;
   Window root_back = 0, parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
-  if (!XQueryTree(d, DefaultRootWindow(d), &root_back, &parent, &children, &count)) return 0;
-  unsigned long found = 0;
-  for (unsigned i = 0; i < count && found == 0; ++i) {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(d, children[i], wm_pid, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &after, &data) == Success &&
-        data != nullptr && format == 32 && items == 1 &&
-        static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid && viewable(children[i])) {
-      found = children[i];
-    }
-    if (data != nullptr) XFree(data);
+  std::vector<unsigned long> found;
+  if (!XQueryTree(d, DefaultRootWindow(d), &root_back, &parent, &children, &count)) return found;
+  for (unsigned i = 0; i < count; ++i) {
+    if (viewable(children[i])) found.push_back(children[i]);
   }
   if (children != nullptr) XFree(children);
   return found;

@@ -55,8 +55,8 @@ class XClient {
   // What the screen shows over (0, 0)-(width - 1, height - 1) of the window, 0xRRGGBB row by
   // row; empty when unreadable.
   std::vector<unsigned> picture(unsigned long window, int width, int height);
-  // The viewable top-level window of process `pid` (by its _NET_WM_PID), 0 when it has none.
-  unsigned long window_of(pid_t pid);
+  // The viewable top-level windows, in stacking order.
+  std::vector<unsigned long> top_windows();
   // Puts a top-level window's corner at (x, y) of the screen, as a window manager would.
   void move(unsigned long window, int x, int y);
   // Lays a white window over (x, y, w, h) of the screen, or takes it away again.
@@ -85,7 +85,6 @@ class Child {
   // Waits for its end, killing it after `timeout_s`: its exit code, or -1.
   int wait(double timeout_s);
   void stop();  // kills it when it still runs
-  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <cstdlib>
@@ -98,20 +99,37 @@ class CaretboxInX : public ::testing::Test {
     write_block_font(dir_ / "Micross18.gy", caretbox::kBoxFont);
   }
 
-  // Starts caretbox in the test's folder on the test's display, its window at (x, 0).
+  // Starts caretbox in the test's folder on the test's display, its window at (x, 0). It ends
+  // itself after a minute, should the test be stopped before it can end it.
   Program& start(int x) {
     Program& p = programs_.emplace_back();
+    const std::vector<unsigned long> before = x_.top_windows();
     const bool started = p.process.start(
-        {"env", "-C", dir_.string(), std::string(kProgramDir) + "/caretbox"}, {"WAYLAND_DISPLAY"},
+        {"env", "-C", dir_.string(), "timeout", "60", std::string(kProgramDir) + "/caretbox"},
+        {"WAYLAND_DISPLAY"},
         {"DISPLAY=" + server_.display(), "VANTIX_VIDEO=sdl", "SDL_VIDEODRIVER=x11",
          "SDL_RENDER_DRIVER=software", child_sanitizer_options()});
     if (!started) return p;
-    until([&] { return (p.window = x_.window_of(p.process.pid())) != 0; }, 10.0);
+    until(
+        [&] {
+          for (const unsigned long w : x_.top_windows()) {
+            if (std::find(before.begin(), before.end(), w) == before.end()) p.window = w;
+          }
+          return p.window != 0;
+        },
+        10.0);
+    step("caretbox started");
     if (p.window != 0) {
       x_.move(p.window, x, 0);
       pause(0.3);  // its loop running
     }
     return p;
+  }
+
+  // Where the test is, for a run that fails or is stopped.
+  void step(const char* what) const {
+    std::printf("%6.2f s  %s\n", std::chrono::duration<double>(Clock::now() - begin_).count(), what);
+    std::fflush(stdout);
   }
 
   // The window as it shows now, in the shape of a headless run's snapshot.
@@ -136,6 +154,7 @@ class CaretboxInX : public ::testing::Test {
   sdl_test::XClient x_;
   std::filesystem::path dir_;
   std::deque<Program> programs_;  // Program holds a process: never moved
+  Clock::time_point begin_ = Clock::now();
 };
 
 TEST_F(CaretboxInX, TypedTextArrivesAndCopiedTextPastesIntoAnotherProgram) {
@@ -157,6 +176,7 @@ TEST_F(CaretboxInX, TypedTextArrivesAndCopiedTextPastesIntoAnotherProgram) {
   ASSERT_TRUE(hold("shift+Home"));
   ASSERT_TRUE(hold("ctrl+c"));
   ASSERT_TRUE(hold("Return"));
+  step("typed, copied and ended in the first");
   EXPECT_TRUE(shows_panel(first, "Hello, X")) << shows(screen_of(first), caretbox::panel("Hello, X"));
 
   // Into the second, while the first still runs: Ctrl+V over its selected text, then Enter.
@@ -165,11 +185,13 @@ TEST_F(CaretboxInX, TypedTextArrivesAndCopiedTextPastesIntoAnotherProgram) {
   pause(0.3);
   ASSERT_TRUE(hold("ctrl+v"));
   ASSERT_TRUE(hold("Return"));
+  step("pasted and ended in the second");
   EXPECT_TRUE(shows_panel(second, "Hello, X")) << shows(screen_of(second), caretbox::panel("Hello, X"));
 
   // Any other desktop program sees the text as UTF-8, and its text pastes in as Latin-1.
   if (sdl_test::on_path("xclip")) {
     EXPECT_EQ(desktop_clipboard(), "Hello, X");
+    step("read by xclip");
     std::ofstream(dir_ / "paste.txt") << "gr\xC3\xBC\xC3\x9F";  // "gruss" with u-umlaut and sharp s
     ASSERT_EQ(sdl_test::run_program({"xclip", "-selection", "clipboard", "-loops", "1", "-i",
                                      (dir_ / "paste.txt").string()}, 5.0),
@@ -178,6 +200,7 @@ TEST_F(CaretboxInX, TypedTextArrivesAndCopiedTextPastesIntoAnotherProgram) {
     pause(0.3);
     ASSERT_TRUE(hold("ctrl+v"));
     ASSERT_TRUE(hold("Return"));
+    step("xclip's text pasted in the second");
     EXPECT_TRUE(shows_panel(second, "gr\xFC\xDF")) << shows(screen_of(second), caretbox::panel("gr\xFC\xDF"));
   } else {
     std::printf("xclip is not installed: the desktop side of the clipboard is not tried\n");
