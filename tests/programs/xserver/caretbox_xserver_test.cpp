@@ -159,7 +159,7 @@ class CaretboxInX : public ::testing::Test {
 
 TEST_F(CaretboxInX, TypedTextArrivesAndCopiedTextPastesIntoAnotherProgram) {
   if (!skip_.empty()) {
-    std::printf("program X test skipped: %s\n", skip_.c_str());
+    std::printf("caretbox X test skipped: %s\n", skip_.c_str());
     return;
   }
   Program& first = start(0);
