@@ -178,6 +178,26 @@ TEST_F(EditTextTest, EndingsAndWhatTheyReport) {
   }
 }
 
+TEST_F(EditTextTest, QuickTypingLosesNoKeyAndATapEndsTheEdit) {
+  // Keys 4 ms apart arrive while a pass is drawn and sleeps; Enter is let go before the pass
+  // that reads it looks at the held keys.
+  for (const int end : {scan::Enter, scan::Esc, scan::Tab}) {
+    SCOPED_TRACE(end);
+    NUM_CTRL_TOTAL = 0;
+    const std::int32_t box = caret_box(30, "", true);
+    Script s;
+    s.click(50, 40).wait(0.1);
+    s.gap = 0.002;
+    s.type("Hello World").key(end).wait(0.5);
+    s.click(300, 200);  // ends an edit that missed its key
+    const auto codes = run(s);
+    EXPECT_TRUE(contains(codes, POLL_TXTBOXCUR));
+    EXPECT_EQ(B[box].TXTSTR, "Hello World");
+    EXPECT_EQ(B[box].CHECKSTATE, 1);
+    EXPECT_EQ(B[box].SUB_MENU_STATE[2], end == scan::Tab ? -1 : 0);
+  }
+}
+
 TEST_F(EditTextTest, AClickInsideGoesOnInANestedEdit) {
   const std::int32_t box = caret_box(30, "abcdef");
   edit(box, 50, [](Script& s) { s.click(27, 40).type("_").key(scan::Enter); });

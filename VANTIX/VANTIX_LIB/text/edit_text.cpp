@@ -2,6 +2,10 @@
 // once (drawn and erased pixel by pixel over the box), acts on the key read and on held keys,
 // and redraws the box. The edit ends on Esc, Enter or Tab, or on a press: one inside the box
 // places the caret again and goes on in a nested edit, one elsewhere ends it.
+//
+// Keys waiting when the edit starts are dropped; keys typed while a pass is drawn are kept for
+// the next pass, so quick typing loses no character. Esc, Enter and Tab end the edit when they
+// are held or when their character is read, so a tap shorter than a pass still ends it.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -41,7 +45,7 @@ class Editor {
  private:
   std::int32_t caret_column();
   Wait wait();
-  void act_on_held_keys();
+  void act_on_held_keys(const std::string& key);
   void act_on(const std::string& key);
 
   std::int32_t index_;
@@ -84,14 +88,14 @@ Wait Editor::wait() {
   }
 }
 
-void Editor::act_on_held_keys() {
+void Editor::act_on_held_keys(const std::string& key) {
   _CURSOR_PROPERTIES& k = TEXTBOX::CURSOR_PROPERTY;
-  if (input::key_held(kEsc) || input::key_held(kEnter)) {
+  if (input::key_held(kEsc) || input::key_held(kEnter) || key == "\x1B" || key == "\r") {
     k.NUMBER_SELECTED = 0;
     c_.CHECKSTATE = 1;
     ending_ = true;
   }
-  if (input::key_held(kTab)) {
+  if (input::key_held(kTab) || key == "\t") {
     c_.CHECKSTATE = 1;
     c_.SUB_MENU_STATE[2] = -1;
     k.NUMBER_SELECTED = 0;
@@ -135,9 +139,9 @@ void Editor::run() {
 
   // The pixels under the caret, as tall as the font.
   std::vector<std::uint32_t> PIX(static_cast<std::size_t>(h) + 1);
+  while (!input::read_key().empty()) {
+  }
   while (!ending_) {
-    while (!input::read_key().empty()) {
-    }
     TEXTBOX::CURSOR_PROPERTY.CURSOR_POSITION = caret_column();
     const std::int32_t x = XL_ + TEXTBOX::CURSOR_PROPERTY.CURSOR_POSITION + 2;
     for (std::int32_t J = 0; J <= h; ++J) {
@@ -149,7 +153,7 @@ void Editor::run() {
       gfx::set_pixel(nullptr, x, YU_ + YOFF_ + J, PIX[static_cast<std::size_t>(J)]);
     }
     if (!ending_ && MOUSE_NOW.B == 0 && w.key.empty()) w = wait();
-    act_on_held_keys();
+    act_on_held_keys(w.key);
     act_on(w.key);
     gfx::screen_lock();
     c_.DRAW_CONTROL(nullptr);
