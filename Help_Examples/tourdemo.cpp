@@ -413,6 +413,13 @@ void ask_question() {
   }
 }
 
+// The input pop-up: a title, two lines of text and a field that offers "default".
+void ask_for_text() {
+  const std::array<std::string, 3> prompt = {"Title for Long Prompt", "Put any text here",
+                                             "It can be very long if you want"};
+  BOX_PRINT(INQUIRE(prompt, "Enter Text: ", "default"));  // logged as typed
+}
+
 void SERVE_CMDBUTTON() {
   const std::string caption = vantix::dialogs::clicked_label();
   const std::int32_t open = ACTIVE_CTRL.ACTIVE_POPUP;
@@ -431,6 +438,8 @@ void SERVE_CMDBUTTON() {
     draw_main_graph();
   } else if (caption == "Query") {
     ask_question();
+  } else if (caption == "Long Prompt") {
+    ask_for_text();
   } else if (caption == "Screen to BMP") {
     // A cancel and a file that could not be written both answer 0.
     if (SCRNBMP() == 0) BOX_PRINT("Screen Shot to BMP file failed");

@@ -1,7 +1,7 @@
 // tourdemo's panel buttons as a user clicks them, headless: the buttons without an action of
 // their own and their log lines, the two buttons whose captions toggle (and the T key that
-// toggles the big one), the yes/no question answered each way, and the screenshot saved,
-// cancelled and not written.
+// toggles the big one), the yes/no question answered each way, the input pop-up, the main
+// graph drawn, drawn again and erased, and the screenshot saved, cancelled and not written.
 #include <cmath>
 #include <filesystem>
 
@@ -87,6 +87,18 @@ TEST(TourdemoButtons, TheQuestionIsLoggedWithItsAnswer) {
     // The question is gone: the work area is empty again where it stood.
     const Area a = templates::query_area_in(kWorkArea, prompt);
     EXPECT_TRUE(shows(run, Expected(a.x1, a.y1, a.x2, a.y2, kScreen)));
+  }
+}
+
+TEST(TourdemoButtons, TheInputPopUpLogsItsAnswerAsTyped) {
+  // The field offers "default", selected: Enter takes it, typing replaces it.
+  const std::pair<std::string, std::string> cases[] = {
+      {"key 28", "default"}, {"type any answer at all\nkey 28", "any answer at all"}};
+  for (const auto& [keys, answer] : cases) {
+    const TourRun run = run_tour(script({click(button(kLongPrompt)), "wait 0.3", keys, "wait 0.2",
+                                         click(button(16)), "wait 0.1", "close"}));
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.log, (std::vector<std::string>{answer, "Button: Cmmd 16 selected"})) << keys;
   }
 }
 
