@@ -20,7 +20,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The libraries that a renderer loads (an OpenGL driver and its shader compiler) tear down
+// The libraries that SDL may load to show a window (an OpenGL driver and its shader compiler,
+// where the window has no pixels of its own) tear down
 // their own state at exit, before any exit handler registered earlier runs, while the window
 // thread may still be presenting with them: a program that ended then could hang for good.
 // Registered once they are loaded (at the window's opening) and once more after they first

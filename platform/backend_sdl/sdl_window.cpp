@@ -31,7 +31,7 @@ bool SdlWindow::open(int width, int height, const std::string& title_utf8) {
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     width_ = width;
     height_ = height;
-    return make_texture();
+    return true;
   }
   window_ = SDL_CreateWindow(title_utf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              width, height, SDL_WINDOW_HIDDEN);
@@ -39,50 +39,18 @@ bool SdlWindow::open(int width, int height, const std::string& title_utf8) {
     report("cannot open a window");
     return false;
   }
-  // Made here, not at the first present: an OpenGL renderer makes its window anew, and the
-  // window's id must stay the one reported. No vsync: waiting for the display would hold up
-  // event pumping.
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (renderer_ == nullptr) {
-    report("cannot make a renderer");
-    close();
-    return false;
-  }
   width_ = width;
   height_ = height;
   shown_ = false;
   native_ = native_of(window_);
-  if (!make_texture()) {
-    close();
-    return false;
-  }
   SDL_StartTextInput();
   return true;
 }
 
-bool SdlWindow::make_texture() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  texels_ = nullptr;
-  // ARGB8888 is the pages' B, G, R, A bytes; no blending, so the alpha byte is never shown.
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                               width_, height_);
-  if (texture_ == nullptr) {
-    report("cannot make a texture");
-    return false;
-  }
-  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
-  return true;
-}
-
 void SdlWindow::close() {
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
-  texels_ = nullptr;
+  surface_ = nullptr;
   shown_ = false;
   warp_pending_ = false;
   native_ = 0;
@@ -109,45 +77,58 @@ void SdlWindow::apply_warp() {
   SDL_WarpMouseInWindow(window_, warp_x_, warp_y_);
 }
 
+bool SdlWindow::prepare() {
+  if (window_ == nullptr) return false;
+  // The window's own pixels (shared memory with the X server where it has it): the frames are
+  // drawn in software already, so they go there without a renderer, a texture or a GPU. SDL
+  // makes the surface anew after a resize; asking each time gives the current one.
+  surface_ = SDL_GetWindowSurface(window_);
+  if (surface_ == nullptr) report("cannot reach the window's pixels");
+  return surface_ != nullptr;
+}
+
 void SdlWindow::upload(const gfx::Frame& frame) {
-  if (texture_ == nullptr || texels_ != nullptr) return;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &texels_, &pitch) != 0) {
-    texels_ = nullptr;
-    return;
-  }
-  auto* out = static_cast<unsigned char*>(texels_);
-  const auto* in = reinterpret_cast<const unsigned char*>(frame.pixels);
+  if (surface_ == nullptr) return;
+  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
+  auto* out = static_cast<unsigned char*>(surface_->pixels);
+  const int width = surface_->w, height = surface_->h;
   // The pages and the window have the same size except for the moment of a reopen; copy
   // what both have and leave the rest black.
-  const int rows = frame.pixels != nullptr ? std::min(frame.height, height_) : 0;
-  const std::size_t row_bytes =
-      static_cast<std::size_t>(std::clamp(frame.width, 0, width_)) * 4;
-  const std::size_t full_row = static_cast<std::size_t>(width_) * 4;
-  for (int y = 0; y < height_; ++y) {
-    unsigned char* dst = out + static_cast<std::size_t>(y) * pitch;
-    std::size_t copied = 0;
-    if (y < rows) {
-      std::memcpy(dst, in + static_cast<std::size_t>(y) * frame.pitch, row_bytes);
-      copied = row_bytes;
+  const int rows = frame.pixels != nullptr ? std::min(frame.height, height) : 0;
+  const int columns = std::clamp(frame.width, 0, width);
+  const bool same_layout = surface_->format->BytesPerPixel == 4 &&
+                           surface_->format->Rmask == 0x00FF0000u &&
+                           surface_->format->Gmask == 0x0000FF00u &&
+                           surface_->format->Bmask == 0x000000FFu;
+  const std::size_t full_row = static_cast<std::size_t>(width) * surface_->format->BytesPerPixel;
+  for (int y = rows; y < height; ++y) std::memset(out + static_cast<std::size_t>(y) * surface_->pitch, 0, full_row);
+  if (rows > 0 && columns > 0) {
+    if (same_layout) {
+      // The pages' B, G, R, A bytes are the window's; its alpha byte is never shown.
+      const auto* in = reinterpret_cast<const unsigned char*>(frame.pixels);
+      for (int y = 0; y < rows; ++y) {
+        unsigned char* dst = out + static_cast<std::size_t>(y) * surface_->pitch;
+        std::memcpy(dst, in + static_cast<std::size_t>(y) * frame.pitch,
+                    static_cast<std::size_t>(columns) * 4);
+        std::memset(dst + static_cast<std::size_t>(columns) * 4, 0,
+                    full_row - static_cast<std::size_t>(columns) * 4);
+      }
+    } else {
+      SDL_ConvertPixels(columns, rows, SDL_PIXELFORMAT_ARGB8888, frame.pixels, frame.pitch,
+                        surface_->format->format, out, surface_->pitch);
     }
-    if (copied < full_row) std::memset(dst + copied, 0, full_row - copied);
   }
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
 }
 
 void SdlWindow::present() {
-  if (renderer_ == nullptr) return;
-  if (texels_ != nullptr) {
-    SDL_UnlockTexture(texture_);
-    texels_ = nullptr;
-  }
+  if (window_ == nullptr) return;
   if (!shown_) {
     SDL_ShowWindow(window_);
     shown_ = true;
     apply_warp();
   }
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  if (surface_ != nullptr) SDL_UpdateWindowSurface(window_);
 }
 
 }  // namespace platform::sdl

@@ -1,4 +1,4 @@
-// The SDL window, its renderer and its streaming texture. Used on the window thread only.
+// The SDL window and its pixels. Used on the window thread only.
 #pragma once
 #include <SDL.h>
 
@@ -30,19 +30,19 @@ class SdlWindow {
   // A warp into a window not yet shown is kept for the moment it is shown.
   void set_mouse(int x, int y, bool visible, bool confine);
 
-  // Copies the frame into the texture: call under the framebuffer lock, and keep it short.
+  // Reaches the window's pixels for an upload; false when there are none (nothing is copied
+  // then, and present() only shows the window).
+  bool prepare();
+  // Copies the frame into the window's pixels: call under the framebuffer lock after prepare().
   void upload(const gfx::Frame& frame);
   // Shows what upload() copied (outside the lock), showing the window the first time.
   void present();
 
  private:
-  bool make_texture();
   void apply_warp();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  void* texels_ = nullptr;  // the texture while locked for upload
+  SDL_Surface* surface_ = nullptr;  // the window's pixels, valid until the next prepare()
   int width_ = 0;
   int height_ = 0;
   bool shown_ = false;

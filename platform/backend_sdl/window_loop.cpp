@@ -20,9 +20,8 @@ constexpr auto kLockRetry = milliseconds(4);
 // A window that nothing is drawn into is shown anyway after this long.
 constexpr auto kShowAnyway = milliseconds(250);
 // The first present after a window is mapped or exposed can be lost while the window system
-// and the renderer catch up with the window's new state (the start-up window's resize among
-// them), so the picture is presented once more when its window events have been quiet this
-// long.
+// catches up with the window's new state (the start-up window's resize among them), so the
+// picture is presented once more when its window events have been quiet this long.
 constexpr auto kSettle = milliseconds(40);
 
 }  // namespace
@@ -122,15 +121,18 @@ WindowLoop::Clock::time_point WindowLoop::maybe_present(Clock::time_point now) {
   if (window_.shown() && now - last_present_ < kFrame) return last_present_ + kFrame;
   // The main thread may hold the screen for a long time (a program's hook runs inside the
   // lock): never wait for it; its unlock wakes the thread.
+  const bool drawable = window_.prepare();  // may allocate: outside the lock
   std::unique_lock lock(gfx::framebuffer_mutex(), std::defer_lock);
-  if (!lock.try_lock()) {
+  if (drawable && !lock.try_lock()) {
     wake_on_frame_ = true;
     frame_seen_ = latest;
     return now + kLockRetry;
   }
   const std::uint64_t generation = generation_.load();
-  window_.upload(gfx::visible_frame());
-  lock.unlock();
+  if (drawable) {
+    window_.upload(gfx::visible_frame());
+    lock.unlock();
+  }
   // Counted before it can be seen.
   const bool first_ever = presents_.fetch_add(1, std::memory_order_relaxed) == 0;
   const bool first = !window_.shown();
@@ -165,7 +167,10 @@ void WindowLoop::run(std::promise<bool>& ready) {
   // the process.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // The frames are drawn in software: they go straight into the window's shared-memory pixels
+  // where the window system has them, with no OpenGL driver to load, start and feed (unless
+  // the environment says otherwise).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "SDL: cannot start: %s\n", SDL_GetError());
     ready.set_value(false);

@@ -43,7 +43,7 @@ void reset_settings(ScreenState& s) {
 
 void release_pages(ScreenState& s) {
   PagesGuard guard(s);
-  for (auto& page : s.pages) std::vector<std::uint32_t>().swap(page);
+  for (auto& page : s.pages) page.release();
   s.open = false;
   s.width = s.height = s.pitch = s.page_count = 0;
   reset_settings(s);
@@ -81,9 +81,9 @@ bool screen_open(int width, int height, int depth, int pages, unsigned flags,
     const std::size_t words = static_cast<std::size_t>(s.pitch / 4) * height;
     for (int p = 0; p < kMaxPages; ++p) {
       if (p < pages) {
-        s.pages[p].assign(words, 0u);
+        s.pages[p].assign_zero(words);
       } else {
-        std::vector<std::uint32_t>().swap(s.pages[p]);
+        s.pages[p].release();
       }
     }
     s.open = true;

@@ -3,8 +3,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
-#include <vector>
+#include <new>
 
 #include "platform/gfx/color.hpp"
 #include "platform/gfx/view.hpp"
@@ -13,9 +15,37 @@ namespace platform::gfx {
 
 inline constexpr int kMaxPages = 2;
 
+// A page's pixels, all 0 when made. They come from the system as zero pages, so a page that is
+// never drawn on (start-up's desktop-size window, reopened at the program's size at once)
+// costs neither memory nor the time to clear it.
+class PagePixels {
+ public:
+  void assign_zero(std::size_t words) {
+    release();
+    if (words == 0) return;
+    words_.reset(static_cast<std::uint32_t*>(std::calloc(words, sizeof(std::uint32_t))));
+    if (!words_) throw std::bad_alloc();
+    size_ = words;
+  }
+  void release() {
+    words_.reset();
+    size_ = 0;
+  }
+  std::uint32_t* data() { return words_.get(); }
+  std::uint32_t* begin() { return words_.get(); }
+  std::uint32_t* end() { return words_.get() + size_; }
+
+ private:
+  struct Free {
+    void operator()(std::uint32_t* p) const { std::free(p); }
+  };
+  std::unique_ptr<std::uint32_t[], Free> words_;
+  std::size_t size_ = 0;
+};
+
 struct ScreenState {
   std::timed_mutex framebuffer;
-  std::vector<std::uint32_t> pages[kMaxPages];
+  PagePixels pages[kMaxPages];
   bool open = false;
   int width = 0;
   int height = 0;
