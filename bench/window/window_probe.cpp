@@ -118,12 +118,18 @@ bool drawn(const std::vector<unsigned long>& pixels) {
   return false;
 }
 
-// Waits until the program shows a window with something drawn in it.
+// Waits until the program shows a window with something drawn in it. With WINDOW_PROBE_BLACK
+// set, a window that stays black counts as shown after a second (to measure a program whose
+// first frame never comes without input).
 Window wait_for_frame(Display* d, pid_t pid, double timeout_ms, Clock::time_point start) {
+  const bool black_ok = std::getenv("WINDOW_PROBE_BLACK") != nullptr;
+  double mapped_at = -1;
   while (ms_since(start) < timeout_ms) {
     if (Window w = shown_window(d, pid)) {
       const Area a = window_area(d, w);
       if (drawn(grab(d, {a.x + a.width / 2 - 2, a.y + a.height / 2 - 2, 4, 4}))) return w;
+      if (mapped_at < 0) mapped_at = ms_since(start);
+      if (black_ok && ms_since(start) - mapped_at > 1000) return w;
     }
     std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
