@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/backend_sdl/input_target.hpp"
 #include "platform/gfx/screen.hpp"
@@ -167,14 +168,18 @@ void WindowLoop::run(std::promise<bool>& ready) {
   // the process.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  // The frames are drawn in software: they go straight into the window's shared-memory pixels
-  // where the window system has them, with no OpenGL driver to load, start and feed (unless
-  // the environment says otherwise).
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "SDL: cannot start: %s\n", SDL_GetError());
     ready.set_value(false);
     return;
+  }
+  // The frames are drawn in software: under X they go straight into the window's shared-memory
+  // pixels, with no OpenGL driver to load, start and feed (unless the environment says
+  // otherwise). Other window systems have no such pixels and keep SDL's own way. SDL reads the
+  // hint when the window's pixels are first asked for, so it can be set after the start.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   wake_event_ = SDL_RegisterEvents(1);
   if (wake_event_ == static_cast<std::uint32_t>(-1)) wake_event_ = SDL_USEREVENT;
