@@ -16,7 +16,6 @@ namespace {
 namespace dl = vantix::dialogs;
 
 constexpr std::uint32_t kBody = 0xFFE6E6E6u;
-constexpr std::uint32_t kButtonColor = 0xFFDCDCFFu;
 constexpr std::int32_t kEmptyValueWidth = 50;
 // The caption offset lives in a signed byte; wider names are right-aligned beside their box,
 // which puts the widest one exactly where the offset would have.
@@ -24,24 +23,6 @@ constexpr std::int32_t kWidestOffset = 127;
 // Two members are the buttons.
 constexpr std::int32_t kMostFields = vantix::popups::kMostMembers - 2;
 const std::string kTitle = "Data_Form Error";
-
-void make_button(CONTROL& c, const std::string& caption, std::int32_t x1, std::int32_t width,
-                 std::int32_t form_height) {
-  c.CTRL_TYPE = CTRL_CMDBUTTON;
-  c.COLOR = kButtonColor;
-  c.LABEL = caption;
-  c.LABELFONT = BUTTONFONT;
-  c.LABELFONTSEL = BUTTONFONT;
-  c.LABEL_FONTSIZE = FONT.TEXTHEIGHT();
-  c.LABEL_LEN = FONT.STRINGWIDTH(caption);
-  c.CHECKSTATE = 0;
-  c.X_OFFSET = 0;
-  c.Y_OFFSET = 0;
-  c.X1 = x1;
-  c.X2 = x1 + width;
-  c.Y1 = form_height - c.LABEL_FONTSIZE - 10;
-  c.Y2 = c.Y1 + c.LABEL_FONTSIZE + 3;
-}
 
 // While the field last edited was left with Tab, the next one (the first after the last) is
 // typed in. Only the form's own fields take part.
@@ -129,9 +110,11 @@ void DATA_FORM_PROC(std::span<const std::string> FORMLABEL, std::span<std::strin
   }
   FONT.FONTINDEX(MYFONT.BUTTON_INDX);
   const std::int32_t BUTTON_WIDTH = FONT.STRINGWIDTH("Clear") + 20;
-  make_button(dialog.add_member(), "Clear", FORM_WIDTH / 2 - BUTTON_WIDTH - 10, BUTTON_WIDTH,
-              FORM_HEIGHT);
-  make_button(dialog.add_member(), "Close", FORM_WIDTH / 2 + 10, BUTTON_WIDTH, FORM_HEIGHT);
+  const std::int32_t button_height = FONT.TEXTHEIGHT();
+  dl::make_bottom_button(dialog.add_member(), "Clear", FORM_WIDTH / 2 - BUTTON_WIDTH - 10,
+                         BUTTON_WIDTH, button_height, 3, FORM_HEIGHT);
+  dl::make_bottom_button(dialog.add_member(), "Close", FORM_WIDTH / 2 + 10, BUTTON_WIDTH,
+                         button_height, 3, FORM_HEIGHT);
 
   dialog.show();
   CLEAR_ALL();

@@ -39,6 +39,13 @@ inline constexpr std::int32_t kKeyTab = 15;
 
 struct SetAside;  // what a dialog takes over from a window open beneath it
 
+// Makes `c` a command button of a dialog's bottom row: `width` wide from `x1`, its top
+// `label_height` + 10 above the window's bottom, `label_height` + `extra_height` high, its
+// caption measured in the font selected now.
+void make_bottom_button(CONTROL& c, const std::string& caption, std::int32_t x1,
+                        std::int32_t width, std::int32_t label_height, std::int32_t extra_height,
+                        std::int32_t window_height);
+
 // The pop-up window a dialog runs in: the record at NUM_POPUP_TOTAL and the dialog's temporary
 // controls. Opening it over another window or dialog sets that one's state aside (its
 // ACTIVE_POPUP, counters, looks, saved screen and picture), and closing gives it all back, so

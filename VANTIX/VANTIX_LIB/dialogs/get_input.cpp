@@ -55,7 +55,9 @@ std::string GET_INPUT(const std::string& PROMPT) {
   EDIT_TEXT();
 
   CONTROL& done = B[index];
-  if (under != nullptr) platform::gfx::image_draw(nullptr, left, top, under, platform::gfx::PutMode::Copy);
+  if (under != nullptr) {
+    platform::gfx::image_draw(nullptr, left, top, under, platform::gfx::PutMode::Copy);
+  }
   platform::gfx::image_destroy(under);
   done.CTRL_TYPE = CTRL_NONE;
   done.STATE = STATE_HIDDEN;

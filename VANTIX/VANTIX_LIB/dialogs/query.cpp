@@ -15,27 +15,7 @@ namespace {
 namespace dl = vantix::dialogs;
 
 constexpr std::uint32_t kBody = 0xFFFFFFFFu;
-constexpr std::uint32_t kButtonColor = 0xFFDCDCFFu;
 constexpr std::uint32_t kPromptBackground = 0xFFFFFFFFu;
-
-void make_button(CONTROL& c, const std::string& caption, std::int32_t x1, std::int32_t th,
-                 std::int32_t qheight, std::int32_t button_width) {
-  c.CTRL_TYPE = CTRL_CMDBUTTON;
-  c.STATE = STATE_HIDDEN;
-  c.COLOR = kButtonColor;
-  c.LABEL = caption;
-  c.LABELFONT = BUTTONFONT;
-  c.LABELFONTSEL = BUTTONFONT;
-  c.LABEL_FONTSIZE = th;
-  c.LABEL_LEN = FONT.STRINGWIDTH(caption);
-  c.CHECKSTATE = 0;
-  c.X_OFFSET = 0;
-  c.Y_OFFSET = 0;
-  c.X1 = x1;
-  c.X2 = x1 + button_width;
-  c.Y1 = qheight - c.LABEL_FONTSIZE - 10;
-  c.Y2 = c.Y1 + c.LABEL_FONTSIZE + 5;
-}
 
 void set_look(std::int32_t index, std::int32_t state) {
   B[index].STATE = state;
@@ -74,9 +54,9 @@ std::int8_t QUERY(const std::string& PROMPT) {
 
   const std::int32_t button_width = FONT.STRINGWIDTH("Yes") + 30;
   CONTROL& yes = dialog.add_member();
-  make_button(yes, "Yes", qwidth / 2 - button_width - 10, th, qheight, button_width);
+  dl::make_bottom_button(yes, "Yes", qwidth / 2 - button_width - 10, button_width, th, 5, qheight);
   CONTROL& no = dialog.add_member();
-  make_button(no, "No", qwidth / 2 + 10, th, qheight, button_width);
+  dl::make_bottom_button(no, "No", qwidth / 2 + 10, button_width, th, 5, qheight);
   const std::int32_t ctrl_yes = yes.INDEX;
   const std::int32_t ctrl_no = no.INDEX;
 
