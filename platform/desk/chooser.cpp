@@ -152,7 +152,7 @@ struct Session {
         if (e.BUTTON == input::kButtonLeft) release();
         break;
       case input::EV_WHEEL:
-        model.scroll(-e.Z * kWheelRows);
+        model.scroll(-std::int64_t{e.Z} * kWheelRows);  // wide: no turn can overflow it
         break;
       case input::EV_CLOSE_BOX:
         cancel();

@@ -172,8 +172,9 @@ void ChooserModel::move_selection(int delta) {
 
 void ChooserModel::select_last() { select(static_cast<int>(entries_.size()) - 1); }
 
-void ChooserModel::scroll(int rows) {
-  top_ = std::clamp(top_ + rows, 0, std::max(0, static_cast<int>(entries_.size()) - rows_));
+void ChooserModel::scroll(std::int64_t rows) {
+  const std::int64_t last = std::max(0, static_cast<int>(entries_.size()) - rows_);
+  top_ = static_cast<int>(std::clamp<std::int64_t>(top_ + rows, 0, last));
 }
 
 void ChooserModel::type(char c) {

@@ -2,6 +2,7 @@
 // drawing or input: the folder being looked at, its listing, the selected row, the name field
 // and the active filter.
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,7 +63,8 @@ class ChooserModel {
   void select(int row);            // a row clicked or reached by the keys
   void move_selection(int delta);  // arrow and page keys; clamped to the list
   void select_last();
-  void scroll(int rows);  // the wheel and the scroll bar: the selection stays
+  // The wheel and the scroll bar: the selection stays; any number of rows stops at the ends.
+  void scroll(std::int64_t rows);
   void type(char c);
   void backspace();
   void next_filter();

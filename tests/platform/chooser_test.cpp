@@ -3,6 +3,7 @@
 // directory as they were.
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include "platform/base/directory.hpp"
 #include "platform/desk/chooser.hpp"
@@ -273,6 +274,11 @@ TEST_F(ChooserTest, ManyRowsScrollWithTheSelectionAndTheWheel) {
   EXPECT_EQ(m.top(), m.selected());
   m.scroll(-1000);
   EXPECT_EQ(m.top(), 0);
+  m.scroll(1);  // the farthest turns stop at the ends
+  m.scroll(std::numeric_limits<int>::max());
+  EXPECT_EQ(m.top(), count - layout_.rows);
+  m.scroll(std::numeric_limits<int>::min());
+  EXPECT_EQ(m.top(), 0);
 
   Script s;
   s.key(scan::End).wheel(1).key(scan::Up).key(scan::Enter);
@@ -281,6 +287,16 @@ TEST_F(ChooserTest, ManyRowsScrollWithTheSelectionAndTheWheel) {
   page.key(scan::PageDown).key(scan::PageDown).key(scan::Home).key(scan::Down).key(scan::Down);
   page.key(scan::Down).key(scan::Enter);
   EXPECT_EQ(run(ChooserKind::Open, page), path("a.txt"));
+  // Under "*.TXT" the rows are "..", 2 folders, "a.txt", "B.TXT" and f100 to f139: the
+  // farthest turn down shows the last rows, the farthest up the first.
+  Script down;
+  down.wheel(std::numeric_limits<int>::min()).double_click(row(0).first, row(0).second);
+  EXPECT_EQ(run(ChooserKind::Open, down), path(("f" + std::to_string(140 - layout_.rows) +
+                                                 ".txt").c_str()));
+  Script up;
+  up.key(scan::End).wheel(std::numeric_limits<int>::max());
+  up.double_click(row(3).first, row(3).second);
+  EXPECT_EQ(run(ChooserKind::Open, up), path("a.txt"));
   Script bar;  // the scroll bar's lower half pages down; the first row shown is then row 16
   click(bar, {layout_.scroll.x1 + 5, layout_.scroll.y2 - 5});
   bar.double_click(row(0).first, row(0).second);
