@@ -25,6 +25,25 @@ bool is_folder(const std::string& path) {
   return fs::is_directory(path, ec);
 }
 
+// Whether there is an entry of that name, whatever it is or points to.
+bool is_entry(const std::string& path) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(path, ec));
+}
+
+// The folder a path names with its links followed, so a link back up can never make a path
+// grow; "" when it names none. "\" is a character of names here: it is taken as a separator
+// only when the path names no folder as written.
+std::string resolved_folder(std::string_view path) {
+  for (const std::string& p : {std::string(path), base::native_path(path)}) {
+    if (p.empty()) continue;
+    std::error_code ec;
+    const fs::path real = fs::canonical(p, ec);
+    if (!ec && fs::is_directory(real, ec)) return real.string();
+  }
+  return {};
+}
+
 std::string joined(const std::string& folder, std::string_view name) {
   return folder == "/" ? "/" + std::string(name) : folder + "/" + std::string(name);
 }
@@ -105,12 +124,11 @@ ChooserModel::ChooserModel(ChooserKind kind, std::vector<FilterPair> filters, st
                            std::string_view start, std::string name)
     : kind_(kind),
       filters_(std::move(filters)),
-      root_(root.empty() ? std::string("/") : absolute_folder(root)),
       name_(kind == ChooserKind::Folder ? std::string() : std::move(name)) {
+  root_ = root.empty() ? std::string("/") : resolved_folder(root);
+  if (root_.empty()) root_ = absolute_folder(root);
   typed_ = name_;
-  const std::string first = start.empty() ? std::string() : absolute_folder(start);
-  const std::string here = absolute_folder(base::current_dir());
-  if (!(!first.empty() && open_folder(first)) && !open_folder(here)) {
+  if (!(!start.empty() && open_folder(start)) && !open_folder(base::current_dir())) {
     folder_ = root_;
     relist();
   }
@@ -122,8 +140,8 @@ bool ChooserModel::under_root(const std::string& path) const {
 }
 
 bool ChooserModel::open_folder(std::string_view path) {
-  const std::string target = absolute_folder(path);
-  if (!under_root(target) || !is_folder(target)) return false;
+  const std::string target = resolved_folder(path);
+  if (target.empty() || !under_root(target)) return false;
   folder_ = target;
   name_ = typed_;
   relist();
@@ -198,9 +216,7 @@ void ChooserModel::next_filter() {
 }
 
 std::optional<std::string> ChooserModel::enter() {
-  if (list_used_ && selected_ >= 0 && entries_[selected_].folder) {
-    return activate(selected_);
-  }
+  if (list_used_ && selected_ >= 0) return activate(selected_);
   return accept();
 }
 
@@ -212,14 +228,20 @@ std::optional<std::string> ChooserModel::activate(int row) {
     open_folder(e.name == ".." ? parent_of(folder_) : joined(folder_, e.name));
     return std::nullopt;
   }
-  return accept();
+  if (kind_ == ChooserKind::Folder) return accept();
+  return file_answer(joined(folder_, e.name));  // the row's own name, byte for byte
 }
 
 std::optional<std::string> ChooserModel::accept() {
   if (kind_ == ChooserKind::Folder) return folder_;
   if (name_.empty()) return std::nullopt;
-  const std::string written = base::native_path(name_);
-  std::string full = written[0] == '/' ? written : joined(folder_, written);
+  // A name that names an entry as it is written is that entry, "\" and all.
+  std::string full = in_folder(name_);
+  if (!is_entry(full)) {
+    const std::string written = base::native_path(name_);
+    if (written.empty()) return std::nullopt;
+    full = in_folder(written);
+  }
   if (full.back() == '/') {  // a folder's name, however it was written
     if (open_folder(full)) typed_ = name_ = "";
     return std::nullopt;
@@ -229,7 +251,19 @@ std::optional<std::string> ChooserModel::accept() {
     if (open_folder(full)) typed_ = name_ = "";
     return std::nullopt;
   }
+  return file_answer(full);
+}
+
+std::string ChooserModel::in_folder(const std::string& name) const {
+  return name[0] == '/' ? name : joined(folder_, name);
+}
+
+std::optional<std::string> ChooserModel::file_answer(const std::string& full) const {
   if (!is_folder(parent_of(full))) return std::nullopt;
+  if (kind_ == ChooserKind::Open) {
+    std::error_code ec;
+    if (!fs::exists(full, ec)) return std::nullopt;  // a new name, or a path that never resolves
+  }
   return full;
 }
 

@@ -57,8 +57,8 @@ class ChooserModel {
   void set_visible_rows(int rows);
   int visible_rows() const { return rows_; }
 
-  // Opens a folder (an absolute path); false, with nothing changed, when it is not a folder
-  // under the root.
+  // Opens a folder at its resolved path (links followed); false, with nothing changed, when it
+  // is not a folder under the root.
   bool open_folder(std::string_view path);
   void select(int row);            // a row clicked or reached by the keys
   void move_selection(int delta);  // arrow and page keys; clamped to the list
@@ -73,8 +73,9 @@ class ChooserModel {
   // A double click on a row: opens a folder, accepts a file.
   std::optional<std::string> activate(int row);
   // The answer: the full path of the file named in the name field (a name that is a folder
-  // opens it instead), or the folder being looked at. Nothing while the name is empty or its
-  // folder does not exist.
+  // opens it instead), or the folder being looked at. A name that names an entry of the folder
+  // as written is taken as it is; otherwise "\" in it is a separator. Nothing while the name is
+  // empty, its folder does not exist, or, when opening, the file does not exist.
   std::optional<std::string> accept();
   // Keys go to the name field, not the list, from here on.
   void focus_name() { list_used_ = false; }
@@ -83,6 +84,9 @@ class ChooserModel {
   void relist();
   void keep_selection_visible();
   bool under_root(const std::string& path) const;
+  std::string in_folder(const std::string& name) const;  // a name typed, as a full path
+  // A file's full path as the answer: its folder must exist, and when opening, the file too.
+  std::optional<std::string> file_answer(const std::string& full) const;
 
   ChooserKind kind_;
   std::vector<FilterPair> filters_;

@@ -208,8 +208,73 @@ TEST_F(ChooserTest, RefusesNamesInMissingFoldersAndEmptyNames) {
   Script s;
   s.key(scan::Enter).type("nowhere/x.txt").key(scan::Enter);  // both stay in the chooser
   for (int i = 0; i < 13; ++i) s.key(scan::Backspace);
-  s.type("b.txt").key(scan::Enter);  // a new name in an existing folder is fine to open
-  EXPECT_EQ(run(ChooserKind::Open, s), path("b.txt"));
+  s.type("b.txt").key(scan::Enter);  // a new name in an existing folder is fine to save
+  Script open = s;  // but there is no such file to open
+  for (int i = 0; i < 5; ++i) open.key(scan::Backspace);
+  open.type("a.txt").key(scan::Enter);
+  EXPECT_EQ(run(ChooserKind::Save, s), path("b.txt"));
+  EXPECT_EQ(run(ChooserKind::Open, open), path("a.txt"));
+}
+
+// "\" is a character of names on this system: a row or a typed name that names an entry as it
+// is written answers that entry, even where "back/slash.txt" exists too; a name that names
+// nothing takes "\" as a separator.
+TEST_F(ChooserTest, NamesWithABackslashAreChosenAsTheyAre) {
+  for (const char* name : {"back\\slash.txt", "back/slash.txt", "we\\ird/in.txt"}) {
+    fs::create_directories((dir_ / name).parent_path());
+    std::ofstream(dir_ / name) << "x";
+  }
+  // Rows: "..", "back/", "sub/", "we\ird/", "Zoo/", "a.txt", "B.TXT", "back\slash.txt".
+  const std::string slash = path("back\\slash.txt");
+  const std::string inside = path("we\\ird/in.txt");
+  const auto keys = [](std::initializer_list<int> codes) {
+    Script s;
+    for (const int c : codes) s.key(c);
+    return s;
+  };
+  const struct {
+    ChooserKind kind;
+    Script script;
+    std::string answer;
+  } cases[] = {
+      {ChooserKind::Open, keys({scan::End, scan::Enter}), slash},
+      {ChooserKind::Open, Script().double_click(row(7).first, row(7).second), slash},
+      {ChooserKind::Open, Script().type("back\\slash.txt").key(scan::Enter), slash},
+      {ChooserKind::Save, Script().type("back\\slash.txt").key(scan::Enter), slash},
+      {ChooserKind::Open, Script().type("sub\\inner.txt").key(scan::Enter), path("sub/inner.txt")},
+      {ChooserKind::Save, Script().type("sub\\new.txt").key(scan::Enter), path("sub/new.txt")},
+      {ChooserKind::Open, keys({scan::Down, scan::Down, scan::Down, scan::Down, scan::Enter,
+                                scan::End, scan::Enter}),
+       inside},
+      {ChooserKind::Open, Script().type("we\\ird").key(scan::Enter).type("in.txt").key(scan::Enter),
+       inside},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.kind, c.script), c.answer);
+}
+
+// "loop" links to its own folder: entering it any number of times stays in that folder, and a
+// typed path through more links than the system follows names nothing to open or save.
+TEST_F(ChooserTest, AFolderLinkToItselfNeverGrowsThePath) {
+  fs::create_directory_symlink(".", dir_ / "loop");
+  ChooserModel m(ChooserKind::Open, {}, "/", (dir_ / "loop" / "loop").string(), "");
+  EXPECT_EQ(m.folder(), dir_.string());
+  EXPECT_TRUE(m.open_folder(path("loop")));
+  EXPECT_EQ(m.folder(), dir_.string());
+
+  Script s;
+  for (int i = 0; i < 45; ++i) s.type("loop").key(scan::Enter);
+  s.type("a.txt").key(scan::Enter);
+  EXPECT_EQ(run(ChooserKind::Open, s), path("a.txt"));
+
+  std::string far;
+  for (int i = 0; i < 45; ++i) far += "loop/";
+  for (const ChooserKind kind : {ChooserKind::Open, ChooserKind::Save}) {
+    Script typed;  // refused; then the file by its own name
+    typed.type(far + "a.txt").key(scan::Enter);
+    for (std::size_t i = 0; i < far.size() + 5; ++i) typed.key(scan::Backspace);
+    typed.type("a.txt").key(scan::Enter);
+    EXPECT_EQ(run(kind, typed), path("a.txt"));
+  }
 }
 
 TEST_F(ChooserTest, TabAndTheTypeFieldCycleTheFilter) {
@@ -319,7 +384,7 @@ TEST_F(ChooserTest, FileDialogsAnswerWithThePathOrFalse) {
   missing.initial_dir = dir_.string() + "/none";
   missing.file = "q";
   headless_->append(Script().key(scan::Enter));
-  EXPECT_TRUE(get_open_file_name(missing));
+  EXPECT_TRUE(get_save_file_name(missing));
   EXPECT_EQ(missing.file, absolute_folder(cwd_) + "/q");
 }
 

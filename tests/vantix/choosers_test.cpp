@@ -61,10 +61,20 @@ TEST_F(ChoosersTest, GetFileNameSplitsThePathAndStartsNextTimeWhereItLeft) {
   EXPECT_EQ(PATH, (data_ / "sub").string() + "/") << "a cancel leaves PATH";
 }
 
+TEST_F(ChoosersTest, GetFileNameSplitsOnlyAtTheSeparator) {
+  // "\" is a character of names here: the bare name keeps it, PATH is the folder it is in.
+  std::ofstream(data_ / "back\\slash.txt") << "x";
+  script(Script().type("back\\slash.txt").key(scan::Enter));
+  PATH = data_.string() + "/";
+  EXPECT_EQ(GETFILENAME("Open", "txt"), "back\\slash.txt");
+  EXPECT_EQ(PATH, data_.string() + "/");
+}
+
 TEST_F(ChoosersTest, LongPathsAreKeptWhole) {
   fs::path deep = data_;
   for (int i = 0; i < 6; ++i) deep /= std::string(50, static_cast<char>('a' + i));
   fs::create_directories(deep);
+  std::ofstream(deep / "long-name.txt") << "x";
   script(Script().type((deep / "long-name.txt").string()).key(scan::Enter));
   EXPECT_EQ(GETFILENAME("Open", "txt"), "long-name.txt");
   EXPECT_EQ(PATH, deep.string() + "/");
@@ -73,9 +83,9 @@ TEST_F(ChoosersTest, LongPathsAreKeptWhole) {
 
 TEST_F(ChoosersTest, FileOpenSaveDialogFilterAndName) {
   // A null name starts with an empty field: Enter alone stays, a typed name is taken.
-  script(Script().key(scan::Enter).type((data_ / "x.txt").string()).key(scan::Enter));
+  script(Script().key(scan::Enter).type((data_ / "notes.txt").string()).key(scan::Enter));
   EXPECT_EQ(FILEOPENSAVEDIALOG(0, "T", data_.c_str(), "Bitmaps|*.BMP|", nullptr),
-            (data_ / "x.txt").string());
+            (data_ / "notes.txt").string());
   // The filter's first pair is active: End reaches the last bitmap, not a text file.
   script(Script().key(scan::End).key(scan::Enter));
   EXPECT_EQ(FILEOPENSAVEDIALOG(0, "T", data_.c_str(), "Bitmaps|*.BMP|Text|*.txt||", nullptr),

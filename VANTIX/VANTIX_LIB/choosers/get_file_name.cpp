@@ -7,10 +7,11 @@ std::string GETFILENAME(const std::string& PROMPT, const std::string& FILEEXT) {
                              "All Files ... (*.*)|*.*||";
   const std::string full = FILEOPENSAVEDIALOG(0, PROMPT.c_str(), PATH.c_str(), filter.c_str(), "");
   if (full.empty()) return {};
-  // The folder ends at the last separator before the final character.
+  // The folder ends at the last separator before the final character. The dialog answers "/"
+  // separators only: a "\" there is part of a name.
   std::size_t cut = 0;
   for (std::size_t i = full.size() - 1; i-- > 0;) {
-    if (full[i] == '/' || full[i] == '\\') {
+    if (full[i] == '/') {
       cut = i + 1;
       break;
     }
