@@ -9,6 +9,7 @@
 #include "VANTIX/VANTIX.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/screen.hpp"
+#include "platform/input/timing.hpp"
 #include "toolkit_fixture.hpp"
 
 namespace {
@@ -173,6 +174,34 @@ TEST_F(TextBoxTest, MultiLineBoxScrollsItsLinesWithItsBar) {
   EXPECT_EQ(NUM_CTRL_TOTAL, 2);
   EXPECT_EQ(B[i].V_SCROLL_ACTIVE, 1);
   EXPECT_EQ(bar.V_SCROLL_LEN, vantix::round_even(68.0 * 4 / 7));
+}
+
+// The bar a box still has needs no room in the table: a full table does not refuse it.
+TEST_F(TextBoxTest, AFullTableKeepsTheLiveBar) {
+  CONTROL c = text_box(20, 30, 76, 100, "aaaaaa bbbbb cccc dddddd eeeee ffff");
+  c.V_SCROLL_ENABLE = 1;
+  c.LABEL_LEN = 0;
+  const std::int32_t i = add(c);
+  B[i].DRAW_CONTROL(nullptr);
+  ASSERT_EQ(NUM_CTRL_TOTAL, 2);
+  B[i].TXTSTR = "aaaaaa";
+  B[i].DRAW_CONTROL(nullptr);
+  ASSERT_EQ(B[i].V_SCROLL_ACTIVE, 0);
+
+  NUM_CTRL_TOTAL = B.size();
+  B[i].X2 = 86;  // the bar follows the box
+  B[i].TXTSTR = "aaaaaa bbbbb cccc dddddd eeeee ffff gggggg";
+  // A refusal's message box would wait for this Enter.
+  headless_->append(platform::headless::Script().wait(0.3).key(28));
+  const double start = platform::input::timer();
+  B[i].DRAW_CONTROL(nullptr);
+  EXPECT_LT(platform::input::timer() - start, 0.3) << "a message box came up";
+  EXPECT_EQ(NUM_CTRL_TOTAL, B.size());
+  EXPECT_EQ(B[i].SCROLL_HND, 1);
+  EXPECT_EQ(B[i].V_SCROLL_ACTIVE, 1);
+  EXPECT_EQ((std::vector<std::int32_t>{B[1].X1, B[1].Y1, B[1].X2, B[1].Y2}),
+            (std::vector<std::int32_t>{76, 30, 86, 100}));
+  EXPECT_EQ(B[1].V_SCROLL_LEN, vantix::round_even(68.0 * 4 / 7));
 }
 
 TEST_F(TextBoxTest, DegenerateFontOrSpacingDividesByNothing) {

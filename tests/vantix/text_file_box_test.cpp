@@ -15,6 +15,7 @@
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/gfx/text.hpp"
+#include "platform/input/timing.hpp"
 #include "toolkit_fixture.hpp"
 
 namespace {
@@ -253,6 +254,29 @@ TEST_F(TextFileBoxTest, TheBarIsReusedWhenTheLinesOverflowAgain) {
   write("grow.txt", file_of(numbered(12)));
   B[i].DRAW_CONTROL(nullptr);
   EXPECT_EQ(NUM_CTRL_TOTAL, 2);
+  EXPECT_EQ(B[i].SCROLL_HND, 1);
+  EXPECT_EQ(B[i].V_SCROLL_ACTIVE, 1);
+  EXPECT_EQ(B[1].V_SCROLL_LEN, vantix::round_even(98.0 * 5 / 12));
+}
+
+// The bar a log still has needs no room in the table: a full table does not refuse it.
+TEST_F(TextFileBoxTest, AFullTableKeepsTheLiveBar) {
+  const std::int32_t i = file_box("full.txt");
+  write("full.txt", file_of(numbered(9)));
+  B[i].DRAW_CONTROL(nullptr);
+  ASSERT_EQ(NUM_CTRL_TOTAL, 2);
+  write("full.txt", "short\r\n");
+  B[i].DRAW_CONTROL(nullptr);
+  ASSERT_EQ(B[i].V_SCROLL_ACTIVE, 0);
+
+  NUM_CTRL_TOTAL = B.size();
+  write("full.txt", file_of(numbered(12)));
+  // A refusal's message box would wait for this Enter.
+  headless_->append(platform::headless::Script().wait(0.3).key(28));
+  const double start = platform::input::timer();
+  B[i].DRAW_CONTROL(nullptr);
+  EXPECT_LT(platform::input::timer() - start, 0.3) << "a message box came up";
+  EXPECT_EQ(NUM_CTRL_TOTAL, B.size());
   EXPECT_EQ(B[i].SCROLL_HND, 1);
   EXPECT_EQ(B[i].V_SCROLL_ACTIVE, 1);
   EXPECT_EQ(B[1].V_SCROLL_LEN, vantix::round_even(98.0 * 5 / 12));

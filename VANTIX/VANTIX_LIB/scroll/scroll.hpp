@@ -7,8 +7,9 @@
 
 // Appends a scroll bar for the current control ACTIVE_CTRL.INDX, its bottom-right corner at
 // (XR, YD) and S_LENGTH long: along the right edge for "V" (either case), else along the bottom.
-// A control that still has its bar keeps it (only its place is set again). While a pop-up window
-// is open, only one of the window's members gets a bar, counted among the window's controls.
+// A control that still has its bar keeps it (only its place is set again), even in a full table.
+// While a pop-up window is open, only one of the window's members gets a bar, counted among the
+// window's controls.
 void CREATE_SCROLL(std::int32_t XR, std::int32_t YD, std::int32_t S_LENGTH,
                    const std::string& S_TYPE);
 

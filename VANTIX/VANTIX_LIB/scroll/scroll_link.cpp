@@ -63,13 +63,13 @@ void CREATE_SCROLL(std::int32_t XR, std::int32_t YD, std::int32_t S_LENGTH,
     vantix::dialogs::refuse("Illegal Ctrl_Indx = " + std::to_string(O), kTitle);
     return;
   }
-  if (n >= B.size()) {
-    vantix::dialogs::refuse("No room for a scroll bar in the control table", kTitle);
-    return;
-  }
-  // A box that overflows, fits and overflows again keeps the bar it has.
+  // A box that overflows, fits and overflows again keeps the bar it has: that needs no room.
   if (CONTROL* bar = vantix::scroll::live_bar(O)) {
     place(*bar, XR, YD, S_LENGTH, S_TYPE);
+    return;
+  }
+  if (n >= B.size()) {
+    vantix::dialogs::refuse("No room for a scroll bar in the control table", kTitle);
     return;
   }
   FORM* F = nullptr;
