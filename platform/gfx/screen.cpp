@@ -72,6 +72,8 @@ bool screen_open(int width, int height, int depth, int pages, unsigned flags,
          where);
     return false;
   }
+  const bool was_open = s.open;
+  bool made = true;
   {
     PagesGuard guard(s);
     s.width = width;
@@ -80,14 +82,26 @@ bool screen_open(int width, int height, int depth, int pages, unsigned flags,
     s.page_count = pages;
     const std::size_t words = static_cast<std::size_t>(s.pitch / 4) * height;
     for (int p = 0; p < kMaxPages; ++p) {
-      if (p < pages) {
-        s.pages[p].assign_zero(words);
+      if (p < pages && made) {
+        made = s.pages[p].assign_zero(words);
       } else {
         s.pages[p].release();
       }
     }
-    s.open = true;
-    reset_settings(s);
+    if (made) {
+      s.open = true;
+      reset_settings(s);
+    }
+  }
+  if (!made) {
+    // The window these pages were to replace has lost its own already.
+    release_pages(s);
+    if (was_open) backend().close_window();
+    fail(FailureKind::WindowOpen,
+         "no memory for a " + std::to_string(width) + " x " + std::to_string(height) +
+             " window with " + std::to_string(pages) + " pages",
+         where);
+    return false;
   }
   if (!backend().open_window(width, height)) {
     release_pages(s);

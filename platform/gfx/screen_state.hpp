@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
-#include <new>
 
 #include "platform/gfx/color.hpp"
 #include "platform/gfx/view.hpp"
@@ -20,12 +19,14 @@ inline constexpr int kMaxPages = 2;
 // costs neither memory nor the time to clear it.
 class PagePixels {
  public:
-  void assign_zero(std::size_t words) {
+  // False, with no page left, when the memory cannot be had.
+  [[nodiscard]] bool assign_zero(std::size_t words) {
     release();
-    if (words == 0) return;
+    if (words == 0) return true;
     words_.reset(static_cast<std::uint32_t*>(std::calloc(words, sizeof(std::uint32_t))));
-    if (!words_) throw std::bad_alloc();
+    if (!words_) return false;
     size_ = words;
+    return true;
   }
   void release() {
     words_.reset();

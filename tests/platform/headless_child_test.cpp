@@ -23,13 +23,13 @@ std::string slurp(const std::filesystem::path& path) {
 class HeadlessChildTest : public PlatformTest {
  protected:
   // Runs the child with `script` as its VANTIX_SCRIPT file (or with VANTIX_SCRIPT naming
-  // `script_file` instead).
+  // `script_file` instead), and `env` before the other settings.
   ChildRun run(const std::string& script, const std::string& args = "",
-               const std::string& script_file = "script.txt") {
+               const std::string& script_file = "script.txt", const std::string& env = "") {
     dir_ = scratch();
     std::ofstream(dir_ / "script.txt") << script;
     const std::string d = dir_.string();
-    const std::string line = "cd '" + d + "' && VANTIX_VIDEO=headless VANTIX_DESKTOP=800x600 " +
+    const std::string line = "cd '" + d + "' && " + env + " VANTIX_VIDEO=headless VANTIX_DESKTOP=800x600 " +
                              "VANTIX_SCRIPT='" + script_file + "' VANTIX_SNAPSHOT=shot.bmp '" +
                              kHeadlessChild + "' " + args + " >out.txt 2>err.txt";
     ChildRun r;
@@ -86,6 +86,33 @@ TEST_F(HeadlessChildTest, BadScriptFileIsRefusedWithItsLine) {
   const ChildRun folder = run("", "", ".");
   EXPECT_EQ(folder.status, 2);
   EXPECT_NE(folder.err.find("cannot read \".\""), std::string::npos) << folder.err;
+}
+
+// The largest window there is, with less memory left than its pages need: the first page or
+// only the second cannot be had. It is the failure to open a window, not an abort.
+TEST_F(HeadlessChildTest, AWindowWithoutMemoryForItsPagesIsAFailure) {
+  // A sanitizer's allocator gives up rather than returning nothing, unless told otherwise.
+  const std::string env = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:allocator_may_return_null=1\"";
+  const struct {
+    int pages, mib;
+    bool opens;
+  } cases[] = {{1, 512, false}, {2, 1536, false}, {1, 1536, true}};
+  for (const auto& c : cases) {
+    const std::string args =
+        "window 16384 16384 " + std::to_string(c.pages) + " " + std::to_string(c.mib);
+    SCOPED_TRACE(args);
+    const ChildRun r = run("", args, "script.txt", env);
+    if (c.opens) {
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.out, "opened\n");
+      continue;
+    }
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.out, "");
+    const std::string report = "Runtime error: window open failed (no memory for a 16384 x 16384 window with " +
+                               std::to_string(c.pages) + " pages) at ";
+    EXPECT_EQ(r.err.rfind(report, 0), 0u) << r.err;
+  }
 }
 
 }  // namespace
