@@ -22,7 +22,10 @@ struct Check {
 // `settings` are the environment's display variables for the check, each NAME=VALUE; the three
 // that decide are removed first, so the test's own environment does not count.
 Check check_display(const std::string& settings) {
-  const std::filesystem::path dir = std::filesystem::path(kScratchDir) / "RunScript";
+  // A file of each test's own: ctest runs the tests side by side.
+  const std::filesystem::path dir =
+      std::filesystem::path(kScratchDir) /
+      ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::filesystem::create_directories(dir);
   const std::filesystem::path err = dir / "err.txt";
   const std::string line = "env -u DISPLAY -u WAYLAND_DISPLAY -u VANTIX_VIDEO " + settings +
