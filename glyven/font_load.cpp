@@ -10,11 +10,13 @@ namespace GLYVEN {
 
 namespace {
 
-// A numbered file that is closed however the load ends.
+// A numbered file that is closed however the load ends. Only a regular file opens, without
+// waiting: a name that has turned into a fifo or a device since it was tested is no font file.
 class OpenedFont {
  public:
   explicit OpenedFont(const std::string& name) : number_(platform::base::free_file()) {
-    if (number_ != 0 && !platform::base::file_open(number_, name, platform::base::FileMode::Input))
+    if (number_ != 0 && !platform::base::file_open(number_, name, platform::base::FileMode::Input,
+                                                   platform::base::FileKind::Regular))
       number_ = 0;
   }
   ~OpenedFont() {
@@ -23,6 +25,7 @@ class OpenedFont {
   OpenedFont(const OpenedFont&) = delete;
   OpenedFont& operator=(const OpenedFont&) = delete;
 
+  bool is_open() const { return number_ != 0; }
   std::int64_t length() const { return number_ != 0 ? platform::base::file_length(number_) : -1; }
   // Reads the first `count` bytes; gives how many arrived.
   std::size_t read_start(std::uint8_t* buffer, std::size_t count) const {
@@ -59,6 +62,10 @@ std::int32_t INTERFACE::LOADFONT(const std::string& file, std::uint8_t slot) {
     return -1;
   }
   const OpenedFont font(file);
+  if (!font.is_open() && !platform::base::file_exists(file)) {  // gone, or no longer a file
+    LASTERRORCODE = kErrorNoFile;
+    return -1;
+  }
   const std::int64_t length = font.length();
   if (length >= 0 && length <= static_cast<std::int64_t>(kHeaderSize)) {
     LASTERRORCODE = kErrorShortFile;

@@ -1,7 +1,9 @@
 // Files by number.
 #include "platform/base/files.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -40,23 +42,32 @@ int free_file() {
   return 0;
 }
 
-bool file_open(int number, std::string_view path, FileMode mode) {
+bool file_open(int number, std::string_view path, FileMode mode, FileKind kind) {
   if (number < 1 || number > kMaxFiles || table()[number].file) return false;
   const std::string name = native_path(path);
-  std::FILE* f = nullptr;
+  if (name.empty()) return false;
+  // The flags and stream modes of fopen's "rb", "wb", "ab" and "r+b" (then "w+b").
+  int flags = 0;
+  const char* stream_mode = "rb";
   switch (mode) {
-    case FileMode::Input: f = std::fopen(name.c_str(), "rb"); break;
-    case FileMode::Output: f = std::fopen(name.c_str(), "wb"); break;
-    case FileMode::Append: f = std::fopen(name.c_str(), "ab"); break;
-    case FileMode::Binary:
-      f = std::fopen(name.c_str(), "r+b");
-      if (!f) f = std::fopen(name.c_str(), "w+b");
-      break;
+    case FileMode::Input: flags |= O_RDONLY; break;
+    case FileMode::Output: flags |= O_WRONLY | O_CREAT | O_TRUNC; stream_mode = "wb"; break;
+    case FileMode::Append: flags |= O_WRONLY | O_CREAT | O_APPEND; stream_mode = "ab"; break;
+    case FileMode::Binary: flags |= O_RDWR | O_CREAT; stream_mode = "r+b"; break;
   }
-  if (!f) return false;
+  const bool regular_only = kind == FileKind::Regular;
+  if (regular_only) flags |= O_NONBLOCK;  // a fifo without its other end fails instead of waiting
+  const int fd = ::open(name.c_str(), flags, 0666);
+  if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder opens but is no file
-    std::fclose(f);
+  bool refused = ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode);  // a folder opens but is no file
+  if (!refused && regular_only) {
+    const int status = ::fcntl(fd, F_GETFL);
+    refused = !S_ISREG(st.st_mode) || status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0;
+  }
+  std::FILE* f = refused ? nullptr : ::fdopen(fd, stream_mode);
+  if (!f) {
+    ::close(fd);
     return false;
   }
   table()[number] = OpenFile{f, mode};
@@ -116,6 +127,15 @@ std::int64_t file_length(int number) {
   const off_t end = ftello(f->file);
   fseeko(f->file, here, SEEK_SET);
   return end;
+}
+
+bool read_bytes(int number, void* buffer, std::size_t count, std::size_t* got) {
+  if (got) *got = 0;
+  OpenFile* f = find(number);
+  if (!f || !readable(*f)) return false;
+  const std::size_t n = std::fread(buffer, 1, count, f->file);
+  if (got) *got = n;
+  return !std::ferror(f->file);
 }
 
 bool read_at(int number, std::int64_t position, void* buffer, std::size_t count,

@@ -1,4 +1,6 @@
 // Loading fonts from files and memory, the failure codes, data cut short, and unloading.
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "engine_fixture.hpp"
@@ -80,6 +82,22 @@ TEST_F(FontLoadTest, FileFailuresGiveTheirCodesAndLeaveTheSlotEmpty) {
     }
   }
   EXPECT_EQ(e->ISLOADED(0), -1);
+}
+
+// A fifo would hold the load for ever and a device would never end: neither is a font file.
+TEST_F(FontLoadTest, AFifoOrADeviceIsNoFontFile) {
+  const fs::path fifo = scratch_file("fifo.gy");
+  fs::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const fs::path zero = scratch_file("zero.gy");
+  fs::remove(zero);
+  fs::create_symlink("/dev/zero", zero);
+  for (const fs::path& p : {fifo, zero}) {
+    e->CLEARERROR();
+    EXPECT_EQ(e->LOADFONT(p.string(), 1), -1) << p;
+    EXPECT_EQ(e->LASTERROR(), 101) << p;
+    EXPECT_EQ(e->ISLOADED(1), 0);
+  }
 }
 
 TEST_F(FontLoadTest, ExactlyFourHundredFortyFiveBytesIsRefusedBeforeTheHeaderIsRead) {

@@ -1,4 +1,6 @@
 // Files by number, paths and the exists test.
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "platform/base/directory.hpp"
@@ -102,6 +104,55 @@ TEST_F(FilesTest, NumbersAreHandedOutLowestFirst) {
   EXPECT_FALSE(file_close(1));
   EXPECT_FALSE(file_open(1, (dir_ / "missing.txt").string(), FileMode::Input));
   EXPECT_FALSE(file_open(1, dir_.string(), FileMode::Input));  // a folder
+}
+
+// A regular-only open neither waits on a fifo nor takes a device; a link to a regular file is one.
+TEST_F(FilesTest, RegularOnlyOpensRefuseFifosAndDevicesWithoutWaiting) {
+  const std::string plain = write("plain.txt", "text\r\n");
+  const std::string fifo = (dir_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // no writer and no reader: a plain open waits
+  const auto zero = dir_ / "zero";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const auto linked = dir_ / "linked.txt";
+  std::filesystem::create_symlink(plain, linked);
+  const struct {
+    std::string path;
+    bool opens;
+  } cases[] = {{fifo, false}, {zero.string(), false}, {dir_.string(), false},
+               {linked.string(), true}, {plain, true}};
+  for (const auto& c : cases) {
+    for (const FileMode mode : {FileMode::Input, FileMode::Append, FileMode::Binary}) {
+      SCOPED_TRACE(c.path + " mode " + std::to_string(static_cast<int>(mode)));
+      EXPECT_EQ(file_open(1, c.path, mode, FileKind::Regular), c.opens);
+      file_close(1);
+    }
+  }
+  EXPECT_EQ(lines_of(linked.string()), std::vector<std::string>{"text"});
+  // Any file still opens a device, as a program may ask.
+  ASSERT_TRUE(file_open(1, zero.string(), FileMode::Input));
+  char byte = 1;
+  EXPECT_TRUE(read_at(1, 1, &byte, 1));
+  EXPECT_EQ(byte, 0);
+}
+
+TEST_F(FilesTest, BulkReadsGoOnFromWhereTheFileStands) {
+  const std::string path = write("bulk.txt", "0123456789");
+  const int n = free_file();
+  ASSERT_TRUE(file_open(n, path, FileMode::Input));
+  char buf[8] = {};
+  std::size_t got = 0;
+  EXPECT_TRUE(read_bytes(n, buf, 4, &got));
+  EXPECT_EQ(std::string(buf, got), "0123");
+  EXPECT_TRUE(read_bytes(n, buf, 8, &got));
+  EXPECT_EQ(std::string(buf, got), "456789");
+  EXPECT_TRUE(read_bytes(n, buf, 8, &got));
+  EXPECT_EQ(got, 0u);
+  EXPECT_TRUE(file_seek(n, 9));
+  EXPECT_TRUE(read_bytes(n, buf, 8, &got));
+  EXPECT_EQ(std::string(buf, got), "89");
+  file_close(n);
+  ASSERT_TRUE(file_open(n, path, FileMode::Append));
+  EXPECT_FALSE(read_bytes(n, buf, 1, &got));  // not open for reading
 }
 
 // The system would stop reading such a name at the NUL, so it would mean the part before it.
