@@ -17,6 +17,9 @@ void draw_text(IMAGE* target, double x, double y, std::string_view text, Color c
 // The same in cells of `cell_height` rows (8 or 14), whatever text grid is set.
 void draw_text(IMAGE* target, double x, double y, std::string_view text, Color color,
                int cell_height);
+// The same, only the first `rows` pixel rows of each cell: a line cut off at a box's edge.
+void draw_text(IMAGE* target, double x, double y, std::string_view text, Color color,
+               int cell_height, int rows);
 
 // The text cursor: row and column counted from 1 in cells of the current grid.
 void set_text_cursor(int row, int column);

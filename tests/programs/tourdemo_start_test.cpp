@@ -2,6 +2,8 @@
 // they start, the close box that ends the run at once, and the two ways a runtime failure ends
 // it: before the controls are built with the runtime's own report, after that with the
 // program's "Error on line: " and a key.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 
@@ -102,6 +104,24 @@ TEST(TourdemoStart, AFailureWhileTheControlsAreBuiltGetsTheRuntimesReport) {
   });
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_NE(run.err.find("Runtime error"), std::string::npos) << run.err;
+}
+
+// A log that is a fifo without a writer (whose plain open waits for ever) or a link to
+// /dev/zero (one endless line) is a file that cannot be opened: the same report, at once.
+TEST(TourdemoStart, ALogThatIsNoRegularFileGetsTheRuntimesReport) {
+  const std::function<void(const std::filesystem::path&)> logs[] = {
+      [](const std::filesystem::path& dir) {
+        ASSERT_EQ(::mkfifo((dir / "Mssg_Tmp.txt").c_str(), 0600), 0);
+      },
+      [](const std::filesystem::path& dir) {
+        std::filesystem::create_symlink("/dev/zero", dir / "Mssg_Tmp.txt");
+      }};
+  for (const auto& log : logs) {
+    const TourRun run = run_tour(script({"wait 0.2", "close"}), log);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("Runtime error"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("cannot open Mssg_Tmp.txt"), std::string::npos) << run.err;
+  }
 }
 
 }  // namespace

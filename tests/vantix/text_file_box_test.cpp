@@ -1,6 +1,7 @@
 // The text-file box and the message log: counting and showing a file's lines, the bar once they
 // overflow, BOX_PRINT appending exact bytes and scrolling the box, and where a log may go.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -79,6 +80,7 @@ class TextFileBoxTest : public vantix_test::ToolkitTest {
   }
 
   // The box's face and these rows, in columns XL to `right` (left of a bar when there is one).
+  // Rows end at the inside of the frame: its two bottom lines stay as BOX_3D drew them.
   ::testing::AssertionResult shows_rows(const CONTROL& box, const std::vector<std::string>& rows,
                                         int right_margin = 0) {
     const int xl = box.X1 + box.X_OFFSET;
@@ -86,10 +88,16 @@ class TextFileBoxTest : public vantix_test::ToolkitTest {
     const int w = box.X2 - box.X1;
     const int h = box.Y2 - box.Y1;
     gfx::IMAGE* want = gfx::image_create(w + 1, h + 1, kBackground);
+    gfx::IMAGE* frame = gfx::image_create(w + 1, h + 1, kBackground);
     BOX_3D(0, 0, w, h, COLOR_FG, want);
+    BOX_3D(0, 0, w, h, COLOR_FG, frame);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       gfx::draw_text(want, 4, 4 + 14 * static_cast<int>(i), rows[i], kInk);
     }
+    for (int y = h - 1; y <= h; ++y) {
+      for (int x = 0; x <= w; ++x) gfx::image_row(want, y)[x] = gfx::image_row(frame, y)[x];
+    }
+    gfx::image_destroy(frame);
     for (int y = 0; y <= h; ++y) {
       for (int x = 0; x <= w - right_margin; ++x) {
         const std::uint32_t expected = gfx::image_row(want, y)[x];
@@ -121,6 +129,121 @@ TEST_F(TextFileBoxTest, LinesAreCountedAsTheRuntimeReadsThem) {
     vantix::text::TextFile file;
     ASSERT_TRUE(file.open_for_reading(path("count.txt")));
     EXPECT_EQ(file.count_lines(), c.lines);
+  }
+}
+
+// Lines that cross the blocks the file is read in, and the lines found again from a mark after
+// the count: every scroll position shows the lines a line-by-line reading would.
+TEST_F(TextFileBoxTest, LinesAcrossBlocksShowAsReadLineByLine) {
+  std::string bytes;
+  std::vector<std::string> read;  // each line as the runtime reads it
+  for (int i = 1; bytes.size() < 300'000; ++i) {
+    // The first line's CR ends the first block and its LF starts the second.
+    const std::size_t fill = i == 1 ? 65532 : i % 4 == 0 ? i % 23 : (i * 7919) % 3000;
+    std::string line =
+        "L" + std::to_string(i) + " " + std::string(fill, static_cast<char>('a' + i % 26));
+    if (i % 5 == 0) line += '\r';
+    const bool crlf = i % 3 == 0 || i == 1;
+    bytes += line + (crlf ? "\r\n" : "\n");
+    if (!crlf && line.back() == '\r') line.pop_back();  // only the CR right before the LF goes
+    read.push_back(line);
+  }
+  bytes += "last\r";  // no LF: its CR stays
+  read.push_back("last\r");
+  write("blocks.txt", bytes);
+  const auto count = static_cast<std::int32_t>(read.size());
+  vantix::text::TextFile file;
+  ASSERT_TRUE(file.open_for_reading(path("blocks.txt")));
+  EXPECT_EQ(file.count_lines(), count);
+  std::string line;
+  // Found from the marks, and now and then, and near the end, from a fresh count (the lines of
+  // the last block come from the block it still holds).
+  for (std::int32_t n = 1; n <= count; ++n) {
+    if (n % 7 == 0 || n > count - 30) {
+      ASSERT_TRUE(file.open_for_reading(path("blocks.txt")));
+      ASSERT_EQ(file.count_lines(), count);
+    }
+    ASSERT_TRUE(file.seek_line(n));
+    file.read_line(line, SIZE_MAX);
+    ASSERT_EQ(line, read[n - 1]) << "line " << n;
+    file.read_line(line, 23);
+    ASSERT_EQ(line, n < count ? read[n].substr(0, 23) : "") << "line " << n + 1;
+  }
+  ASSERT_TRUE(file.seek_line(count + 1));
+  EXPECT_TRUE(file.at_end());
+  file.close();
+  const std::int32_t i = file_box("blocks.txt");
+  B[i].DRAW_CONTROL(nullptr);
+  ASSERT_EQ(B[i].V_SCROLL_ACTIVE, 1);
+  for (const float pos : {0.0f, 0.3f, 0.61f, 1.0f}) {
+    SCOPED_TRACE(pos);
+    B[i].V_SCROLL_POS = pos;
+    B[i].DRAW_CONTROL(nullptr);
+    std::int32_t first = vantix::round_even(static_cast<float>(count - 5) * pos);
+    if (first == 0) first = 1;
+    std::vector<std::string> rows;
+    for (std::int32_t r = first - 1; r < first + 5 && r < count; ++r) {
+      rows.push_back(read[r].substr(0, 23));
+    }
+    EXPECT_TRUE(shows_rows(B[i], rows, kBarMargin));
+  }
+}
+
+// The peak of the process's resident memory, in kB.
+long peak_resident_kb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// One line of 80 MB between short ones: the box shows its start and the lines on either side,
+// and neither the count nor the drawing holds the line.
+TEST_F(TextFileBoxTest, AHugeLineCostsTimeNotMemory) {
+  const std::string file = path("huge.txt");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << file_of(numbered(3)) << "huge:";
+    const std::string chunk(1 << 20, 'h');
+    for (int mb = 0; mb < 80; ++mb) out << chunk;
+    out << "\r\n";
+    for (int n = 1; n <= 10; ++n) out << "after " << n << "\r\n";
+  }
+  const long before = peak_resident_kb();
+  ASSERT_GT(before, 0);
+  const std::int32_t i = file_box("huge.txt");
+  B[i].DRAW_CONTROL(nullptr);  // 14 lines: the bar, at the end, from line 14 - 5
+  EXPECT_TRUE(shows_rows(
+      B[i], {"after 5", "after 6", "after 7", "after 8", "after 9", "after 10"}, kBarMargin));
+  B[i].V_SCROLL_POS = 0.0f;
+  B[i].DRAW_CONTROL(nullptr);
+  EXPECT_TRUE(shows_rows(B[i], {"line 1", "line 2", "line 3", "huge:" + std::string(18, 'h'),
+                                "after 1", "after 2"},
+                         kBarMargin));
+  EXPECT_LT(peak_resident_kb() - before, 8 * 1024);
+  std::filesystem::remove(file);
+}
+
+// A fifo opened plainly waits for a writer; a link to /dev/zero never ends. Neither is a text
+// file: the box and the log report the runtime failure of a file that cannot be opened.
+TEST_F(TextFileBoxTest, AFifoOrADeviceIsAFileThatCannotBeOpened) {
+  const std::string fifo = path("fifo.txt");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", path("zero.txt"));
+  for (const char* name : {"fifo.txt", "zero.txt"}) {
+    SCOPED_TRACE(name);
+    NUM_CTRL_TOTAL = 0;
+    const std::int32_t i = file_box(name);
+    EXPECT_EQ(B[i].DRAW_CONTROL(nullptr), -1);
+    DEFAULT_TXTFILEBOX = i;
+    BOX_PRINT("message");
+    ASSERT_EQ(failures_.size(), 2u);
+    for (const platform::Failure& f : failures_) {
+      EXPECT_EQ(f.kind, platform::FailureKind::FileOp);
+      EXPECT_EQ(f.detail, "cannot open " + path(name));
+    }
+    failures_.clear();
   }
 }
 
@@ -311,6 +434,38 @@ TEST_F(TextFileBoxTest, ABoxOutsideAWindowGetsItsBarAfterTheWindowCloses) {
   EXPECT_EQ(bar.X_OFFSET, 0);
   EXPECT_EQ(bar.Y_OFFSET, 0);
   EXPECT_EQ(B[box].V_SCROLL_ACTIVE, 1);
+}
+
+// A text-box font shorter than the rows: MAX_LINE, the first line and the bar are as ever, but
+// the rows end at the inside of the frame, the last one cut there, and nothing lands below it.
+TEST_F(TextFileBoxTest, RowsOfAShortFontStopAtTheInsideOfTheFrame) {
+  LOAD_GLYVEN("micross12.gy", MYFONT.TXTBOX_INDX);  // 10 pixels: MAX_LINE = 100 \ 10 - 1 = 9
+  std::vector<std::string> lines;
+  for (int n = 1; n <= 12; ++n) lines.push_back("row " + std::to_string(n) + " gjpqy___");
+  write("short.txt", file_of(lines));
+  const struct {
+    std::int8_t scroll;
+    int first;  // with the bar at its end, FIRST_LINE = 12 - 9
+    int margin;
+  } cases[] = {{0, 1, 0}, {1, 3, kBarMargin}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.scroll));
+    NUM_CTRL_TOTAL = 0;
+    gfx::fill_box(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, kBackground);
+    const std::int32_t i = file_box("short.txt", c.scroll);
+    B[i].DRAW_CONTROL(nullptr);
+    // Rows 0 to 6 start inside (row 6 at 88 of 100, cut after 11 of its 14 pixel rows).
+    EXPECT_TRUE(shows_rows(B[i], {lines.begin() + c.first - 1, lines.begin() + c.first + 6},
+                           c.margin));
+    for (int y = B[i].Y2 + 1; y < B[i].Y2 + 60; ++y) {
+      for (int x = B[i].X1; x <= B[i].X2; ++x) {
+        ASSERT_EQ(pixel(x, y), kBackground) << x << ", " << y;
+      }
+    }
+    if (c.scroll == 1) {
+      EXPECT_EQ(B[1].V_SCROLL_LEN, vantix::round_even(98.0 * 9 / 12));
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::int32_t kRowPitch = 14;  // rows of the runtime's font
 constexpr std::uint32_t kInk = 0xFF000000u;
+constexpr std::int32_t kFrame = 2;  // BOX_3D's edge lines along the bottom
 
 // The text-box font's height sets how many rows fit. A slot without a usable font measures 0,
 // which must not divide; the rows' own pitch stands in for it.
@@ -56,13 +57,19 @@ std::int32_t text_file_box(Frame& f) {
   }
   if (c.V_SCROLL_ACTIVE == 1) SET_SCROLL_LEN(bar_len);
 
-  if (!file.rewind()) return -1;
-  file.skip_lines(FIRST_LINE - 1);
+  if (!file.seek_line(FIRST_LINE)) return -1;
   const std::int32_t chars = std::max(0, (f.XR - f.XL - SCROLL_WIDTH) / 8);
+  // A text-box font shorter than the rows leaves rows that do not fit: they are cut at the
+  // inside of the box's frame, and those below it are not drawn.
+  const std::int32_t inside_bottom = f.YD - kFrame;
+  const int cell = platform::gfx::text_cell_height();
+  std::string line;
   for (std::int32_t I = 0;; ++I) {
-    const std::string line = file.read_line();
-    platform::gfx::draw_text(nullptr, f.XL + 4, f.YU + 4 + kRowPitch * I,
-                             std::string_view(line).substr(0, static_cast<std::size_t>(chars)), kInk);
+    const std::int32_t top = f.YU + 4 + kRowPitch * I;
+    if (top > inside_bottom) break;
+    file.read_line(line, static_cast<std::size_t>(chars));
+    platform::gfx::draw_text(nullptr, f.XL + 4, top, line, kInk, cell,
+                             std::min(cell, inside_bottom - top + 1));
     if (file.at_end() || I >= MAX_LINE) break;
   }
   file.close();
