@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace platform::gfx {
@@ -11,6 +12,17 @@ constexpr std::uint16_t kSolid = 0xFFFF;
 
 bool bit(std::uint16_t pattern, std::int64_t i) { return (pattern >> (15 - (i & 15))) & 1u; }
 
+// `n` pixels of one colour, four at a time: the compiler writes one pixel a step otherwise.
+void fill_pixels(std::uint32_t* p, std::int64_t n, Color color) {
+  using Four = std::uint32_t __attribute__((vector_size(16)));
+  const Four four = Four{} + color;
+  for (; n >= 8; n -= 8, p += 8) {
+    std::memcpy(p, &four, sizeof four);
+    std::memcpy(p + 4, &four, sizeof four);
+  }
+  for (; n > 0; --n) *p++ = color;
+}
+
 }  // namespace
 
 void raster_span(const Surface& s, std::int64_t x1, std::int64_t x2, std::int64_t y, Color color) {
@@ -18,7 +30,7 @@ void raster_span(const Surface& s, std::int64_t x1, std::int64_t x2, std::int64_
   x1 = std::max<std::int64_t>(x1, s.clip.x1);
   x2 = std::min<std::int64_t>(x2, s.clip.x2);
   if (x1 > x2) return;
-  std::fill_n(s.row(y) + x1, x2 - x1 + 1, color);
+  fill_pixels(s.row(y) + x1, x2 - x1 + 1, color);
 }
 
 void raster_fill(const Surface& s, std::int64_t x1, std::int64_t y1, std::int64_t x2,
@@ -31,7 +43,7 @@ void raster_fill(const Surface& s, std::int64_t x1, std::int64_t y1, std::int64_
   y2 = std::min<std::int64_t>(y2, s.clip.y2);
   if (x1 > x2 || y1 > y2) return;
   const std::int64_t n = x2 - x1 + 1;
-  for (std::int64_t y = y1; y <= y2; ++y) std::fill_n(s.row(y) + x1, n, color);
+  for (std::int64_t y = y1; y <= y2; ++y) fill_pixels(s.row(y) + x1, n, color);
 }
 
 // Pixel i of a line whose major axis runs over d = max(|dx|, |dy|) steps sits on the minor axis
