@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench_text.hpp"
+#include "quantile.hpp"
 #include "pixman_glyphs.hpp"
 
 namespace glyven_bench {
@@ -62,11 +63,7 @@ std::map<std::string, Rounds>& results() {
   return r;
 }
 
-double quantile(std::vector<double> v, double q) {
-  if (v.empty()) return 0.0;
-  std::sort(v.begin(), v.end());
-  return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
-}
+using bench::quantile;
 
 // One iteration is one round: a block of each, in turn first.
 void compare(benchmark::State& state, Case c) {
