@@ -11,6 +11,7 @@
 
 #include "platform/backend_headless/headless.hpp"
 #include "platform/backend_sdl/sdl_backend.hpp"
+#include "platform/input/timing.hpp"
 
 namespace platform {
 namespace {
@@ -35,6 +36,9 @@ class NoWindowBackend final : public Backend {
     while (std::chrono::steady_clock::now() < end && !(stop && stop())) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+  }
+  void wait_input(double seconds, unsigned long long seen) override {
+    sleep(seconds, [seen] { return input::inputs_arrived() != seen; });
   }
   void poll() override {}
   std::uintptr_t native_window() override { return 0; }

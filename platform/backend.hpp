@@ -45,6 +45,13 @@ class Backend {
   // makes a plain sleep. The headless backend advances its virtual clock instead of waiting.
   virtual void sleep(double seconds, const std::function<bool()>& stop) = 0;
 
+  // Sleeps up to `seconds` (infinity: no limit), ending as soon as any input has arrived after
+  // `seen`, a count of input::inputs_arrived() taken before the caller last looked at the
+  // input: the wait for the user of the modal loops. The SDL backend wakes at the input's
+  // arrival; the headless backend moves its virtual clock to the first scripted step due within
+  // the time that delivers input, or to the time's end.
+  virtual void wait_input(double seconds, unsigned long long seen) = 0;
+
   // Called at every input read (event, mouse, key, timer). The SDL backend does nothing here
   // (its thread delivers input as it comes); the headless backend advances its clock by a
   // small step and applies the scripted input that has come due.

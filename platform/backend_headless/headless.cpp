@@ -9,6 +9,7 @@
 #include "platform/base/process.hpp"
 #include "platform/gfx/bmp.hpp"
 #include "platform/input/sink.hpp"
+#include "platform/input/timing.hpp"
 
 namespace platform::headless {
 
@@ -98,6 +99,15 @@ void HeadlessBackend::poll() {
 double HeadlessBackend::now() { return clock_; }
 
 void HeadlessBackend::sleep(double seconds, const std::function<bool()>& stop) {
+  pass_time(seconds, stop);
+}
+
+// The input arrives at the time its step is due: the wait ends there.
+void HeadlessBackend::wait_input(double seconds, unsigned long long seen) {
+  pass_time(seconds, [seen] { return input::inputs_arrived() != seen; });
+}
+
+void HeadlessBackend::pass_time(double seconds, const std::function<bool()>& stop) {
   const double end = clock_ + std::max(0.0, seconds);
   // Steps that come due during the sleep arrive at their own time; the sleep ends early at the
   // first one after which `stop` holds.

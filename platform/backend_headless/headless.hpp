@@ -97,6 +97,7 @@ class HeadlessBackend : public Backend {
   void set_mouse(int x, int y, bool visible, bool confine) override;
   double now() override;
   void sleep(double seconds, const std::function<bool()>& stop) override;
+  void wait_input(double seconds, unsigned long long seen) override;
   void poll() override;
   std::uintptr_t native_window() override { return 0; }
   void clipboard_set(std::string_view utf8) override;
@@ -115,6 +116,7 @@ class HeadlessBackend : public Backend {
  private:
   void apply_due();
   void check_idle();
+  void pass_time(double seconds, const std::function<bool()>& stop);
 
   Options options_;
   std::vector<Step> steps_;

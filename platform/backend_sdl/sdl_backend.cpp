@@ -119,6 +119,13 @@ class SdlBackend final : public Backend {
     }
   }
 
+  void wait_input(double seconds, unsigned long long seen) override {
+    const auto until = seconds < 1e9 ? Clock::now() + std::chrono::ceil<Clock::duration>(
+                                                          std::chrono::duration<double>(seconds))
+                                     : Clock::time_point::max();
+    input::wait_input_after(seen, until);
+  }
+
   void poll() override {}  // the window thread delivers input as it comes
 
   std::uintptr_t native_window() override { return native_.load(); }

@@ -20,8 +20,10 @@ struct InputState {
   int buttons = 0;
   bool inside = true;
   unsigned long long keys_arrived = 0;
-  // Notified at every key that arrives, for sleeps that end on a key.
-  std::condition_variable key_came;
+  // Counts every input that arrives (each call of the sink), for waits that end on input.
+  unsigned long long inputs_arrived = 0;
+  // Notified at every input that arrives, keys among them, for the sleeps and waits above.
+  std::condition_variable input_came;
 };
 
 // The one instance; never destroyed, so exit-time code may still read it.

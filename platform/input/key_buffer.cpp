@@ -41,16 +41,6 @@ unsigned long long keys_arrived() {
   return s.keys_arrived;
 }
 
-void wait_key_after(unsigned long long seen, std::chrono::steady_clock::time_point until) {
-  InputState& s = input_state();
-  std::unique_lock<std::mutex> lock(s.mutex);
-  const auto came = [&] { return s.keys_arrived != seen; };
-  if (until == std::chrono::steady_clock::time_point::max())
-    s.key_came.wait(lock, came);
-  else
-    s.key_came.wait_until(lock, until, came);
-}
-
 int wait_key() {
   for (;;) {
     // Take the count before looking, so a key that comes between the look and the sleep

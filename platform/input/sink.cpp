@@ -17,7 +17,22 @@ InputState& input_state() {
 namespace sink {
 namespace {
 
-using Lock = std::lock_guard<std::mutex>;
+// Held by every call below. Letting go counts the input as arrived and wakes every wait for it.
+class Lock {
+ public:
+  explicit Lock(std::mutex& m) : lock_(m) {}
+  ~Lock() {
+    InputState& s = input_state();
+    ++s.inputs_arrived;
+    lock_.unlock();
+    s.input_came.notify_all();
+  }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+
+ private:
+  std::unique_lock<std::mutex> lock_;
+};
 
 EVENT make_event(std::int32_t type, std::int32_t a = 0, std::int32_t b = 0, std::int32_t c = 0,
                  std::int32_t d = 0) {
@@ -36,8 +51,7 @@ void push_key(InputState& s, char first, char second, std::uint8_t length) {
   key.bytes[1] = second;
   key.length = length;
   s.keys.push(key);
-  ++s.keys_arrived;
-  s.key_came.notify_all();
+  ++s.keys_arrived;  // the sink's lock wakes the sleepers when it lets go
 }
 
 // Splits typed bytes into whole keys: "\xFF" and the byte after it form one extended key, any

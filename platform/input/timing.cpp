@@ -1,4 +1,4 @@
-// Sleeping and the seconds timer.
+// Sleeping, waiting for the user, and the seconds timer.
 #include "platform/input/timing.hpp"
 
 #include <functional>
@@ -40,6 +40,21 @@ double timer() {
   Backend& b = backend();
   b.poll();
   return b.now();
+}
+
+void wait_input(unsigned long long seen, double deadline) {
+  Backend& b = backend();
+  const double left = deadline - b.now();
+  if (inputs_arrived() != seen || !(left > 0)) return;
+  b.wait_input(left, seen);
+}
+
+void wait_until(const std::function<bool()>& done, double deadline) {
+  for (;;) {
+    const unsigned long long seen = inputs_arrived();
+    if (done()) return;
+    wait_input(seen, deadline);
+  }
 }
 
 }  // namespace platform::input

@@ -2,6 +2,8 @@
 // doing what a window manager does.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <iterator>
@@ -331,6 +333,55 @@ TEST_F(SdlInXServer, InputAndRequestsGoOnWhileTheScreenIsLocked) {
   EXPECT_NE(g->x.pixel(g->window, 20, 20), 0x0000FF);  // not shown before the unlock
   gfx::screen_unlock();
   EXPECT_TRUE(shows(20, 20, 0x0000FF));
+}
+
+// Processor time of the calling thread, in seconds.
+double thread_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// A wait for the user sleeps: it looks at the input only when some arrives from the window
+// thread, ends on the key that arrives during it, and otherwise at its deadline, taking next
+// to no processor time either way.
+TEST_F(SdlInXServer, AWaitForInputSleepsUntilAKeyOrItsDeadline) {
+  std::thread user([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    xdotool({"key", "a"});
+  });
+  const double deadline = input::timer() + 5.0;
+  const double cpu = thread_seconds();
+  const auto start = Clock::now();
+  int looks = 0;
+  std::string key;
+  input::wait_until(
+      [&] {
+        ++looks;
+        key = input::read_key();
+        return !key.empty() || input::timer() > deadline;
+      },
+      deadline);
+  const double waited = std::chrono::duration<double>(Clock::now() - start).count();
+  const double busy = thread_seconds() - cpu;
+  user.join();
+  EXPECT_EQ(key, "a");
+  EXPECT_GT(waited, 0.25);
+  EXPECT_LT(waited, 3.0);
+  EXPECT_LT(looks, 20);  // the start, and the key's few events
+  EXPECT_LT(busy, 0.02);
+
+  const double cpu2 = thread_seconds();
+  const auto start2 = Clock::now();
+  const double end = input::timer() + 0.3;
+  looks = 0;
+  input::wait_until([&] { return ++looks, input::timer() > end; }, end);
+  const double waited2 = std::chrono::duration<double>(Clock::now() - start2).count();
+  EXPECT_GE(waited2, 0.3);
+  EXPECT_LT(waited2, 1.0);
+  EXPECT_LT(looks, 10);
+  EXPECT_LT(thread_seconds() - cpu2, 0.02);
+  drain();
 }
 
 // A program that draws once and then only waits shows its picture with no input, with SDL's

@@ -1,4 +1,4 @@
-// Sleeping and the timer, on the headless backend's virtual clock.
+// Sleeping, waiting for input and the timer, on the headless backend's virtual clock.
 #include "platform/input/keys.hpp"
 #include "platform/input/timing.hpp"
 #include "platform_fixture.hpp"
@@ -42,6 +42,49 @@ TEST_F(TimingTest, SleepMinusOneWaitsForANewKey) {
   EXPECT_NEAR(timer(), 2.04, 0.001);  // "b" goes down 2 s after "a" came up
   EXPECT_EQ(read_key(), "a");
   EXPECT_EQ(read_key(), "b");
+}
+
+// A wait for input sleeps until the first scripted step that delivers input (a wait step
+// delivers none) or its deadline, and not at all when input came since the count was taken.
+TEST_F(TimingTest, AWaitForInputEndsOnInputThatArrivesOrOnItsDeadline) {
+  headless_ = &platform::headless::install(Script().wait(0.25).wait(0.25).move(5, 5));
+  platform::input::sink::reset();
+  const double start = timer();
+  wait_input(inputs_arrived(), start + 2.0);
+  EXPECT_NEAR(timer() - start, 0.5, 1e-4);  // not at the first wait step: it brings nothing
+  const double later = timer();
+  wait_input(inputs_arrived(), later + 0.3);
+  EXPECT_NEAR(timer() - later, 0.3, 1e-4);  // nothing more is scripted
+  const unsigned long long seen = inputs_arrived();
+  platform::input::sink::button(1, true);
+  const double now = timer();
+  wait_input(seen, now + 1.0);
+  EXPECT_NEAR(timer() - now, 0.0, 1e-4);
+}
+
+// wait_until looks at the input once at the start and again at each arrival, and sleeps
+// through the time between.
+TEST_F(TimingTest, WaitUntilLooksOnlyWhenInputArrives) {
+  headless_ = &platform::headless::install(
+      Script().wait(1.0).move(1, 1).wait(1.0).key(30, "a").wait(1.0).key(48, "b"));
+  platform::input::sink::reset();
+  const double start = timer();
+  int looks = 0;
+  std::string key;
+  wait_until([&] {
+    ++looks;
+    key = read_key();
+    return !key.empty();
+  });
+  EXPECT_EQ(key, "a");
+  EXPECT_NEAR(timer() - start, 2.0, 1e-3);
+  EXPECT_LE(looks, 3);  // the start, the move, the key
+  // With a deadline the wait ends there once `done` sees the time is up.
+  looks = 0;
+  const double from = timer();
+  wait_until([&] { return ++looks, timer() - from > 0.5; }, from + 0.5);
+  EXPECT_NEAR(timer() - from, 0.5, 1e-3);
+  EXPECT_LE(looks, 4);  // the key's release comes in between
 }
 
 TEST_F(TimingTest, TimerIsMonotonicAndEachReadCostsAStep) {
