@@ -206,6 +206,28 @@ TEST_F(EditTextTest, AClickInsideGoesOnInANestedEdit) {
   EXPECT_EQ(B[box].CHECKSTATE, 1);
 }
 
+// A press inside the box during an edit that has everything selected places the caret and
+// clears the selection, also when the button comes up before the selection's first pass. The
+// editor sees the press 20 us after it (one read of the mouse) and the selection looks at the
+// button 20 us later: held 30 us, it is up by then; held 50 ms, the drag loop runs.
+TEST_F(EditTextTest, AQuickClickInsideClearsTheSelection) {
+  for (const double held : {30e-6, 0.05}) {
+    SCOPED_TRACE(held);
+    NUM_CTRL_TOTAL = 0;
+    const std::int32_t box = caret_box(30, "abcdefghij");
+    Script s;
+    s.click(50, 40).wait(0.1);  // the edit begins with all selected
+    s.move(27, 40).press();
+    s.gap = held;
+    s.release();
+    s.gap = 0.02;
+    s.type("x").key(scan::Enter);
+    run(s);
+    EXPECT_EQ(B[box].TXTSTR, "axbcdefghij");
+    EXPECT_EQ(B[box].CHECKSTATE, 1);
+  }
+}
+
 TEST_F(EditTextTest, CopyInOneBoxPasteInAnother) {
   const std::int32_t from = caret_box(30, "hello");
   const std::int32_t to = caret_box(70, "abc");

@@ -37,6 +37,9 @@ void SELECT_TEXT() {
   const std::int32_t I = character_under_pointer(c, XL);
   k.CURSOR_LOCATION = I;
   k.FIRST_SELECTED = I;
+  // A press places the caret and clears the selection, however soon the button comes up: a
+  // release before the first pass must not leave an earlier selection around the new caret.
+  k.NUMBER_SELECTED = 0;
   while (MOUSE_NOW.B != 0) {
     MOUSE_UPDATE();
     if (MOUSE_NOW.X < XL) c.SLIDER_POS = std::min(0, c.SLIDER_POS + quarter);
