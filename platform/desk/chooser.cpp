@@ -228,6 +228,7 @@ std::optional<std::string> run_chooser(const ChooserSetup& setup) {
     session.y = start.y;
     if (setup.on_ready) setup.on_ready(reinterpret_cast<std::uintptr_t>(&session));
     while (!session.done) {
+      const unsigned long long seen = input::inputs_arrived();
       EVENT e{};
       while (!session.done && input::poll_event(e)) session.event(e);
       for (std::string k; !session.done && !(k = input::read_key()).empty();) session.key(k);
@@ -237,7 +238,7 @@ std::optional<std::string> run_chooser(const ChooserSetup& setup) {
                      session.held);
         session.dirty = false;
       }
-      input::sleep_ms(kIdleMs);
+      input::wait_input(seen);  // nothing changes until input comes
     }
     // The click or key that ended the chooser must not reach the program.
     while (input::mouse_state().buttons > 0 || input::key_held(input::scan::Enter) ||

@@ -72,6 +72,13 @@ class WatchedBackend : public platform::headless::HeadlessBackend {
     HeadlessBackend::sleep(seconds, stop);
   }
   std::function<void()> on_sleep;
+  // Counts the input reads made while the virtual clock is in [count_from, count_to).
+  void poll() override {
+    HeadlessBackend::poll();
+    if (now() >= count_from && now() < count_to) ++reads;
+  }
+  double count_from = 0.0, count_to = 0.0;
+  long reads = 0;
 };
 
 // One screen page as a copy of its pixels.

@@ -27,18 +27,21 @@ void drop(IMAGE*& image) {
   image = nullptr;
 }
 
-// Busy, as the box is only up for a moment: the pointer, one key and the clock, over and over.
+// The pointer, one key and the clock, looked at each time input arrives; asleep in between.
 void wait_until_dismissed() {
   MOUSE_UPDATE();
   while (!input::read_key().empty()) {
   }
   const double t0 = input::timer();
-  for (;;) {
-    const input::MouseState m = input::mouse_state();
-    if (std::abs(m.x - MOUSE_NOW.X) > kMoveAway || std::abs(m.y - MOUSE_NOW.Y) > kMoveAway) return;
-    if (!input::read_key().empty()) return;
-    if (input::timer() - t0 > kTimeout) return;
-  }
+  input::wait_until(
+      [&] {
+        const input::MouseState m = input::mouse_state();
+        if (std::abs(m.x - MOUSE_NOW.X) > kMoveAway || std::abs(m.y - MOUSE_NOW.Y) > kMoveAway)
+          return true;
+        if (!input::read_key().empty()) return true;
+        return input::timer() - t0 > kTimeout;
+      },
+      t0 + kTimeout);
 }
 
 }  // namespace

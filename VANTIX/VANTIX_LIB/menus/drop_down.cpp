@@ -3,6 +3,7 @@
 
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/capture_clipped.hpp"
+#include "platform/input/timing.hpp"
 
 namespace vantix::drop_down {
 
@@ -35,9 +36,10 @@ int menu_top() { return MENU_BAR_HEIGHT + 4; }
 bool button_down() { return MOUSE_NOW.B > 0; }
 
 void wait_release() {
-  do {
+  platform::input::wait_until([] {
     MOUSE_UPDATE();
-  } while (button_down());
+    return !button_down();
+  });
 }
 
 }  // namespace vantix::drop_down

@@ -64,28 +64,31 @@ std::int32_t Editor::caret_column() {
   return GET_CURSOR(text.substr(0, static_cast<std::size_t>(std::max(0, k.CURSOR_LOCATION))));
 }
 
-// Polls the mouse, the key buffer and the timer until a press, a key or the half-period.
+// Until a press, a key or the half-period: the mouse, the key buffer and the timer are looked
+// at each time input arrives, and the editor sleeps in between.
 Wait Editor::wait() {
   Wait w;
   const double start = input::timer();
-  for (;;) {
-    MOUSE_UPDATE();
-    if (MOUSE_NOW.B != 0) {
-      w.press = true;
-      if (WHICHCTRL() == index_) {
-        SELECT_TEXT();
-        EDIT_TEXT();  // goes on with the edit; its ending stands
-      } else {
-        c_.CHECKSTATE = 0;
-      }
-      TEXTBOX::CURSOR_PROPERTY.NUMBER_SELECTED = 0;
-      ending_ = true;
-      return w;
-    }
-    w.key = input::read_key();
-    if (!w.key.empty()) return w;
-    if (input::timer() - start > kWaitTime) return w;
-  }
+  input::wait_until(
+      [&] {
+        MOUSE_UPDATE();
+        if (MOUSE_NOW.B != 0) {
+          w.press = true;
+          if (WHICHCTRL() == index_) {
+            SELECT_TEXT();
+            EDIT_TEXT();  // goes on with the edit; its ending stands
+          } else {
+            c_.CHECKSTATE = 0;
+          }
+          TEXTBOX::CURSOR_PROPERTY.NUMBER_SELECTED = 0;
+          ending_ = true;
+          return true;
+        }
+        w.key = input::read_key();
+        return !w.key.empty() || input::timer() - start > kWaitTime;
+      },
+      start + kWaitTime);
+  return w;
 }
 
 void Editor::act_on_held_keys(const std::string& key) {
@@ -132,9 +135,10 @@ void Editor::run() {
   XL_ = c_.X1 + c_.X_OFFSET;
   YU_ = c_.Y1 + c_.Y_OFFSET;
   YOFF_ = vantix::round_even((std::abs(c_.Y2 - c_.Y1) - 4 - h) / 2.0 + 2.0);
-  do {
+  input::wait_until([] {
     MOUSE_UPDATE();
-  } while (MOUSE_NOW.B != 0);
+    return MOUSE_NOW.B == 0;
+  });
   c_.SUB_MENU_STATE[2] = 0;
 
   // The pixels under the caret, as tall as the font.

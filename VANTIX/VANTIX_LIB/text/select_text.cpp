@@ -2,7 +2,9 @@
 // selection dragged out from there while a button is held, the text scrolling a quarter of the
 // box at a time while the pointer is beyond its ends.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
@@ -40,6 +42,9 @@ void SELECT_TEXT() {
   // A press places the caret and clears the selection, however soon the button comes up: a
   // release before the first pass must not leave an earlier selection around the new caret.
   k.NUMBER_SELECTED = 0;
+  // What the last drawing showed: a pass that changes none of it draws nothing, so that a
+  // button held still costs no drawing.
+  std::optional<std::array<std::int32_t, 4>> shown;
   while (MOUSE_NOW.B != 0) {
     MOUSE_UPDATE();
     if (MOUSE_NOW.X < XL) c.SLIDER_POS = std::min(0, c.SLIDER_POS + quarter);
@@ -50,9 +55,15 @@ void SELECT_TEXT() {
     k.CURSOR_LOCATION = J;
     k.FIRST_SELECTED = std::min(I, J);
     k.NUMBER_SELECTED = std::abs(I - J);
-    platform::gfx::screen_lock();
-    c.DRAW_CONTROL(nullptr);
-    platform::gfx::screen_unlock();
+    const auto look = [&] {
+      return std::array{c.SLIDER_POS, k.CURSOR_LOCATION, k.FIRST_SELECTED, k.NUMBER_SELECTED};
+    };
+    if (look() != shown) {
+      platform::gfx::screen_lock();
+      c.DRAW_CONTROL(nullptr);
+      platform::gfx::screen_unlock();
+      shown = look();
+    }
     platform::input::sleep_ms(kPassSleepMs);
   }
   CLEAREVENTS();

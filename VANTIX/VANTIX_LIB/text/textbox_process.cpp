@@ -26,10 +26,11 @@ bool pressed_outside(const CONTROL& c) {
 }
 
 void wait_for_buttons_up() {
-  input::MouseState m;
-  do {
+  input::wait_until([] {
+    input::MouseState m;
     input::mouse_get(m);  // -1 while the pointer is outside the window: keep waiting
-  } while (m.buttons != 0);
+    return m.buttons == 0;
+  });
 }
 
 // Draws the box at its new width: a one-line box shifted so that the caret's end stays in
