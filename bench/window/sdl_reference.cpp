@@ -1,6 +1,6 @@
 // The yardstick of the window benchmark: a plain SDL program with a window of skeleton's size
 // that shows one frame, polls its events with SDL_Delay(2) between polls, repaints on an expose,
-// and paints a square under a button press at once.
+// and paints a square under a button press, or takes it away, at once; a key does the same.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return 0;
+      if (e.type == SDL_KEYDOWN && e.key.repeat == 0) paint(r, pressed = !pressed);
       if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
         pressed = e.type == SDL_MOUSEBUTTONDOWN ? !pressed : pressed;
         if (e.type == SDL_MOUSEBUTTONDOWN) paint(r, pressed);

@@ -1,16 +1,31 @@
 // Measures a windowed program from outside, as its user sees it, in an X server (Xvfb): how
-// long until its first frame is on screen, how much processor time it takes while idle, and
-// how long a button press takes to change the screen. One measurement per call; the script
-// beside it alternates the programs and prints the ratios.
+// long until its first frame is on screen, how much processor time it takes while idle or
+// while it waits in some state, and how long a press or a key takes to change the screen. One
+// measurement per call; the script beside it alternates the programs and prints the ratios.
 //
 //   window_probe first-frame CMD...    milliseconds from the start until a shown frame
 //   window_probe idle SECONDS CMD...   processor milliseconds per second while idle
 //   window_probe click X Y N CMD...    N presses at (X, Y) of the window: milliseconds each
 //                                      until the screen under and below the point changes
+//   window_probe state SECONDS ACTIONS CMD...
+//                                      processor milliseconds per second while the program
+//                                      waits in the state that ACTIONS bring it to
+//   window_probe react SETUP BEFORE TRIGGER AFTER X Y W H N CMD...
+//                                      SETUP once, then N rounds of BEFORE, TRIGGER and AFTER:
+//                                      milliseconds from the trigger's first input until the
+//                                      window's area (X, Y, W, H) changes; pure red pixels (a
+//                                      text caret) count as unchanged
+//
+// ACTIONS are steps separated by ";", in window pixels: "move X Y", "press X Y" (moves there
+// and holds the left button), "down" (holds it where the pointer is), "release", "click X Y"
+// (held 50 ms), "key NAME" (an X keysym name, held 30 ms), "keydown NAME", "keyup NAME",
+// "wait MS". "press", "down", "release" and "click" take the button last (1 left, the
+// default; 3 right). A TRIGGER is one step that takes no time: "down" or "keydown NAME".
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <dirent.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,6 +38,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -136,19 +152,106 @@ Window wait_for_frame(Display* d, pid_t pid, double timeout_ms, Clock::time_poin
   return 0;
 }
 
-double cpu_ms(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(in, line);
-  const auto close = line.rfind(')');
-  std::istringstream rest(line.substr(close + 2));
-  std::string field;
-  double utime = 0, stime = 0;
-  for (int i = 3; i <= 15 && rest >> field; ++i) {
-    if (i == 14) utime = std::stod(field);
-    if (i == 15) stime = std::stod(field);
+// Pixels as grabbed; a pure red one (a caret, which blinks) is taken as equal to anything.
+bool same_but_caret(const std::vector<unsigned long>& a, const std::vector<unsigned long>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && a[i] != 0xFF0000 && b[i] != 0xFF0000) return false;
+  return true;
+}
+
+void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::vector<std::string> split(std::string_view text, char by) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    std::size_t to = text.find(by, from);
+    if (to == std::string_view::npos) to = text.size();
+    std::string part(text.substr(from, to - from));
+    const auto first = part.find_first_not_of(' ');
+    const auto last = part.find_last_not_of(' ');
+    if (first != std::string::npos) parts.push_back(part.substr(first, last - first + 1));
+    from = to + 1;
   }
-  return (utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return parts;
+}
+
+// Carries out ACTIONS (see the top) on the window at `win`; false on a step it cannot read.
+bool act(Display* d, const Area& win, std::string_view actions) {
+  for (const std::string& step : split(actions, ';')) {
+    std::istringstream in(step);
+    std::string what, name;
+    int x = 0, y = 0;
+    in >> what;
+    const auto key = [&](bool down) {
+      const KeySym sym = XStringToKeysym(name.c_str());
+      const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
+      if (code == 0) return false;
+      XTestFakeKeyEvent(d, code, down ? True : False, CurrentTime);
+      XSync(d, False);
+      return true;
+    };
+    int which = 1;  // the button: 1 left, 3 right, after the step's other numbers
+    const auto button = [&](bool down) {
+      XTestFakeButtonEvent(d, static_cast<unsigned>(which), down ? True : False, CurrentTime);
+      XSync(d, False);
+    };
+    const auto move = [&] {
+      XTestFakeMotionEvent(d, -1, win.x + x, win.y + y, CurrentTime);
+      XSync(d, False);
+    };
+    if (what == "move" && in >> x >> y) {
+      move();
+    } else if (what == "press" && in >> x >> y) {
+      in >> which;
+      move();
+      pause_ms(20);
+      button(true);
+    } else if (what == "down") {
+      in >> which;
+      button(true);
+    } else if (what == "release") {
+      in >> which;
+      button(false);
+    } else if (what == "click" && in >> x >> y) {
+      in >> which;
+      move();
+      pause_ms(20);
+      button(true);
+      pause_ms(50);
+      button(false);
+    } else if (what == "key" && in >> name) {
+      if (!key(true)) return false;
+      pause_ms(30);
+      key(false);
+    } else if ((what == "keydown" || what == "keyup") && in >> name) {
+      if (!key(what == "keydown")) return false;
+    } else if (what == "wait" && in >> x) {
+      pause_ms(x);
+    } else {
+      std::fprintf(stderr, "window_probe: cannot read the step \"%s\"\n", step.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+// Processor time of every thread of `pid`, in milliseconds, to the nanosecond the scheduler
+// counts (the ticks of /proc/PID/stat are 10 ms apart).
+double cpu_ms(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  double total = 0;
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (const dirent* e = readdir(dir)) {
+      if (e->d_name[0] == '.') continue;
+      std::ifstream in(tasks + "/" + e->d_name + "/schedstat");
+      double ns = 0;
+      if (in >> ns) total += ns / 1e6;
+    }
+    closedir(dir);
+  }
+  return total;
 }
 
 }  // namespace
@@ -165,7 +268,15 @@ int main(int argc, char** argv) {
   }
   XSetErrorHandler(ignore_errors);
   const std::string what = argv[1];
-  const int skip = what == "first-frame" ? 2 : what == "idle" ? 3 : 5;
+  const int skip = what == "first-frame" ? 2
+                   : what == "idle"      ? 3
+                   : what == "state"     ? 4
+                   : what == "react"     ? 11
+                                         : 5;
+  if (argc <= skip) {
+    std::fprintf(stderr, "window_probe: no command to run\n");
+    return 2;
+  }
   const auto start = Clock::now();
   const pid_t pid = spawn(argv + skip);
   if (pid < 0) return 2;
@@ -183,6 +294,45 @@ int main(int argc, char** argv) {
     const auto t = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(std::atof(argv[2])));
     std::printf("%.3f\n", (cpu_ms(pid) - before) / (ms_since(t) / 1000.0));
+  } else if (what == "state") {
+    pause_ms(300);
+    if (!act(d, window_area(d, w), argv[3])) {
+      end(pid);
+      return 2;
+    }
+    // Let what the actions started settle (a fade, a first drawing) before counting.
+    pause_ms(500);
+    const double before = cpu_ms(pid);
+    const auto t = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::atof(argv[2])));
+    std::printf("%.3f\n", (cpu_ms(pid) - before) / (ms_since(t) / 1000.0));
+  } else if (what == "react") {
+    const Area win = window_area(d, w);
+    const Area probe{win.x + std::atoi(argv[6]), win.y + std::atoi(argv[7]), std::atoi(argv[8]),
+                     std::atoi(argv[9])};
+    const int n = std::atoi(argv[10]);
+    pause_ms(300);
+    bool ok = act(d, win, argv[2]);
+    for (int i = 0; ok && i < n; ++i) {
+      ok = act(d, win, argv[3]);
+      const std::vector<unsigned long> before = grab(d, probe);
+      const auto t = Clock::now();
+      ok = ok && act(d, win, argv[4]);
+      double latency = -1;
+      while (ok && ms_since(t) < 2000) {
+        if (!same_but_caret(grab(d, probe), before)) {
+          latency = ms_since(t);
+          break;
+        }
+      }
+      ok = ok && act(d, win, argv[5]);
+      std::printf("%.3f\n", latency);
+      std::fflush(stdout);
+    }
+    if (!ok) {
+      end(pid);
+      return 2;
+    }
   } else {
     const int px = std::atoi(argv[2]), py = std::atoi(argv[3]), n = std::atoi(argv[4]);
     const Area win = window_area(d, w);
