@@ -177,6 +177,25 @@ std::vector<std::string> split(std::string_view text, char by) {
   return parts;
 }
 
+// What the steps hold down: let go at the end, so that no button or key stays down in the
+// server for the next program.
+std::vector<unsigned> g_held_buttons;
+std::vector<KeyCode> g_held_keys;
+
+void let_go(Display* d) {
+  for (unsigned b : g_held_buttons) XTestFakeButtonEvent(d, b, False, CurrentTime);
+  for (KeyCode k : g_held_keys) XTestFakeKeyEvent(d, k, False, CurrentTime);
+  XSync(d, False);
+  g_held_buttons.clear();
+  g_held_keys.clear();
+}
+
+template <class T>
+void note(std::vector<T>& held, T what, bool down) {
+  std::erase(held, what);
+  if (down) held.push_back(what);
+}
+
 // Carries out ACTIONS (see the top) on the window at `win`; false on a step it cannot read.
 bool act(Display* d, const Area& win, std::string_view actions) {
   for (const std::string& step : split(actions, ';')) {
@@ -190,12 +209,14 @@ bool act(Display* d, const Area& win, std::string_view actions) {
       if (code == 0) return false;
       XTestFakeKeyEvent(d, code, down ? True : False, CurrentTime);
       XSync(d, False);
+      note(g_held_keys, code, down);
       return true;
     };
     int which = 1;  // the button: 1 left, 3 right, after the step's other numbers
     const auto button = [&](bool down) {
       XTestFakeButtonEvent(d, static_cast<unsigned>(which), down ? True : False, CurrentTime);
       XSync(d, False);
+      note(g_held_buttons, static_cast<unsigned>(which), down);
     };
     const auto move = [&] {
       XTestFakeMotionEvent(d, -1, win.x + x, win.y + y, CurrentTime);
@@ -298,6 +319,7 @@ int main(int argc, char** argv) {
     pause_ms(300);
     if (!act(d, window_area(d, w), argv[3])) {
       end(pid);
+      let_go(d);
       return 2;
     }
     // Let what the actions started settle (a fade, a first drawing) before counting.
@@ -331,6 +353,7 @@ int main(int argc, char** argv) {
     }
     if (!ok) {
       end(pid);
+      let_go(d);
       return 2;
     }
   } else {
@@ -374,6 +397,7 @@ int main(int argc, char** argv) {
     }
   }
   end(pid);
+  let_go(d);
   XCloseDisplay(d);
   return 0;
 }
