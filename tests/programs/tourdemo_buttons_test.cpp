@@ -30,6 +30,27 @@ TEST(TourdemoButtons, ButtonsWithoutAnActionWriteTheirCaptionToTheLog) {
   EXPECT_TRUE(shows(run, shown));
 }
 
+// The pointer moves on while a handler runs, and the handler drops the move with the rest of
+// the queue: the next press still acts on what lies under the pointer then.
+TEST(TourdemoButtons, APressActsWhereThePointerIsAfterTheHandlerDroppedTheMove) {
+  struct Case {
+    Point to;
+    std::vector<std::string> log;
+  };
+  const Case cases[] = {
+      {button(13), {"Button: Cmmd 16 selected", "Button: Cmmd 13 selected"}},
+      {kOffTheMenus, {"Button: Cmmd 16 selected"}},  // empty space: no click
+  };
+  for (const Case& c : cases) {
+    // The move comes in the same instant as the release, so it waits in the queue while the
+    // handler runs; the press and release then come without a move of their own.
+    const TourRun run = run_tour(script({click(button(16)), "gap 0", move(c.to), "wait 0.2",
+                                         "press", "wait 0.05", "release", "wait 0.2", "close"}));
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.log, c.log) << at(c.to);
+  }
+}
+
 TEST(TourdemoButtons, TheBigButtonTogglesByClickAndByTheTKey) {
   const std::string yes = "Big Button with toggle [Y/N]: Yes";
   const std::string no = "Big Button with toggle [Y/N]: No";

@@ -237,6 +237,46 @@ TEST_F(PumpTest, ClearEventsDropsOnlyTheQueue) {
   EXPECT_EQ(vantix::pump::SCROLL_SELECT, 1);
 }
 
+// A handler that drops the queue while the pointer moves on: the next press acts on what lies
+// under the pointer, not on the control it left. Only the position of the dropped moves is
+// kept: no hover tracking runs for them.
+TEST_F(PumpTest, ClearEventsKeepsWhereTheDroppedMovesLeftThePointer) {
+  move(30, 20);
+  EXPECT_EQ(press(), POLL_CMDBUTTON_DOWN);
+  EXPECT_EQ(release(), POLL_CMDBUTTON_UP);
+  platform::input::sink::mouse_move(80, 25);
+  platform::input::sink::mouse_move(95, 20);
+  ACTIVE_CTRL.INDX = -1;  // what the button's handler does, then it drops the queue
+  ACTIVE_CTRL.CTRL_TYPE = 0;
+  CLEAREVENTS();
+  EXPECT_EQ(MOUSE_NOW.X, 95);
+  EXPECT_EQ(MOUSE_NOW.Y, 20);
+  EXPECT_EQ(ACTIVE_CTRL.INDX, -1);
+  EXPECT_EQ(B[b_].STATE, STATE_ENABLED);  // not hovered
+  EXPECT_EQ(press(), POLL_CMDBUTTON_DOWN);
+  EXPECT_EQ(ACTIVE_CTRL.INDX, b_);
+  EXPECT_EQ(release(), POLL_CMDBUTTON_UP);
+  EXPECT_EQ(ACTIVE_CTRL.INDX, b_);
+
+  // As for a move taken: a coordinate beyond the screen keeps the one stored.
+  platform::input::sink::mouse_move(SCREEN_WIDTH + 1, 60);
+  CLEAREVENTS();
+  EXPECT_EQ(MOUSE_NOW.X, 95);
+  EXPECT_EQ(MOUSE_NOW.Y, 60);
+}
+
+// A drag's drop moves the window by MOUSE_NOW - MOUSE_PREV, and it was drawn where the last move
+// taken put it: moves dropped during a drag leave MOUSE_NOW there.
+TEST_F(PumpTest, ClearEventsDuringADragKeepsThePointerWhereTheDragDrew) {
+  move(30, 20);
+  vantix::pump::POPUP_SELECT = 1;
+  platform::input::sink::mouse_move(200, 200);
+  CLEAREVENTS();
+  EXPECT_EQ(MOUSE_NOW.X, 30);
+  EXPECT_EQ(MOUSE_NOW.Y, 20);
+  vantix::pump::POPUP_SELECT = 0;
+}
+
 TEST_F(PumpTest, MouseUpdateReadsTheMouseAndKeepsTheLastValuesOutsideTheWindow) {
   MOUSE_NOW = {1, 2, 3, 4};
   platform::input::sink::mouse_move(40, 50);

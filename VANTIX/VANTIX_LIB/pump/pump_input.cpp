@@ -1,5 +1,6 @@
 // CLEAREVENTS, MOUSE_UPDATE and WAIT_ANY_KEY: the direct reads around the pump.
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/pump/pump_steps.hpp"
 #include "platform/input/event.hpp"
 #include "platform/input/keys.hpp"
 #include "platform/input/mouse.hpp"
@@ -7,6 +8,7 @@
 void CLEAREVENTS() {
   EVENT ev{};
   while (platform::input::poll_event(ev)) {
+    if (ev.TYPE == platform::input::EV_MOUSE_MOVED) vantix::pump::move_dropped(ev.X, ev.Y);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,14 +115,18 @@ TEST_F(TourdemoInXServer, AMenuItemAndTwoButtonsClickedInARealWindowReachTheLog)
   // Samples, "Cross"; the menu shows its white body before the row is clicked.
   ASSERT_TRUE(click_at(menu_title(1)));
   ASSERT_TRUE(shows({menu_title_area(1).x1 + 100, 30}, 0xFFFFFF));
-  ASSERT_TRUE(click_at(menu_row(1, 1)));
-  ASSERT_TRUE(until([&] { return lines_of(dir_ / "Mssg_Tmp.txt").size() == 1; }, 5.0));
-  ASSERT_TRUE(click_at(button(16)));
-  ASSERT_TRUE(click_at(button(13)));
+  // Each click's line is in the log before the next click.
   const std::vector<std::string> expected = {"SubMenu Cross selected", "Button: Cmmd 16 selected",
                                              "Button: Cmmd 13 selected"};
-  EXPECT_TRUE(until([&] { return lines_of(dir_ / "Mssg_Tmp.txt") == expected; }, 5.0));
-  EXPECT_EQ(lines_of(dir_ / "Mssg_Tmp.txt"), expected);
+  const Point clicks[] = {menu_row(1, 1), button(16), button(13)};
+  std::vector<std::string> logged;
+  for (std::size_t i = 0; i < std::size(clicks); ++i) {
+    ASSERT_TRUE(click_at(clicks[i]));
+    logged.push_back(expected[i]);
+    EXPECT_TRUE(until([&] { return lines_of(dir_ / "Mssg_Tmp.txt") == logged; }, 5.0))
+        << "after the click for \"" << expected[i] << "\"";
+    ASSERT_EQ(lines_of(dir_ / "Mssg_Tmp.txt"), logged);
+  }
 
   // The screen as a person sees it, kept beside the run.
   const fs::path picture = dir_ / "screen.png";
