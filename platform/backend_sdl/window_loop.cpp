@@ -24,6 +24,9 @@ constexpr auto kShowAnyway = milliseconds(250);
 // catches up with the window's new state (the start-up window's resize among them), so the
 // picture is presented once more when its window events have been quiet this long.
 constexpr auto kSettle = milliseconds(40);
+// The longest the thread sleeps without looking for work: a wake that SDL could not queue
+// while the thread slept (it runs out of memory) costs at most this long.
+constexpr auto kWakeCheck = milliseconds(500);
 
 }  // namespace
 
@@ -51,11 +54,19 @@ void WindowLoop::stop() {
   running_ = false;
 }
 
+// The thread clears wake_sent_ on every pass before it reads the requests and the frame
+// count: work handed over while the flag is still set is seen on that pass, and a wake event
+// that never arrives holds back no later one.
 void WindowLoop::wake() {
   if (wake_sent_.exchange(true)) return;  // one on its way wakes the thread just as well
   SDL_Event event{};
   event.type = wake_event_;
-  SDL_PushEvent(&event);
+  if (SDL_PushEvent(&event) == 1) return;
+  // Not queued: SDL's queue is full, which it is only while the thread has a flood of window
+  // events to take, or memory ran out. The next wake tries again, and the thread looks for
+  // work before it sleeps (at once when it sees wake_missed_, else after kWakeCheck).
+  wake_sent_.store(false);
+  wake_missed_.store(true);
 }
 
 void WindowLoop::post(std::function<void()> task) {
@@ -67,6 +78,11 @@ void WindowLoop::post(std::function<void()> task) {
   wake();
 }
 
+// The frame hand-over is a store and a load on each side, all sequentially consistent: here
+// the count goes up, then wants_frames_ is read; the thread, before it sleeps, sets
+// wants_frames_, then reads the count. In their single order one of the two reads sees the
+// other side's write: either the thread sees the new frame and does not sleep, or this sees
+// that it sleeps and wakes it. Acquire and release alone would let both miss.
 void WindowLoop::frame_ready() {
   generation_.fetch_add(1);
   if (running_ && wants_frames_.exchange(false)) wake();
@@ -93,10 +109,7 @@ void WindowLoop::window_opened() {
 }
 
 void WindowLoop::handle(const SDL_Event& event) {
-  if (event.type == wake_event_) {
-    wake_sent_.store(false);
-    return;
-  }
+  if (event.type == wake_event_) return;  // it has woken the thread: nothing more to do
   if (translator_.translate(event, sink_target())) {
     redraw_ = true;
     settle_at_ = Clock::now() + kSettle;
@@ -185,13 +198,15 @@ void WindowLoop::run(std::promise<bool>& ready) {
   if (wake_event_ == static_cast<std::uint32_t>(-1)) wake_event_ = SDL_USEREVENT;
   ready.set_value(true);
   while (!stopping_.load()) {
+    wake_sent_.store(false);
     run_requests();
     auto next = maybe_present(Clock::now());
     // Frames wake the thread only while it waits for one: a frame finished after the look
     // below still wakes it, and frames that come while a present is owed cost no wake.
     wants_frames_.store(wake_on_frame_);
     if (wake_on_frame_ && generation_.load() != frame_seen_) next = Clock::now();
-    wait_events(next);
+    if (wake_missed_.exchange(false)) next = Clock::now();
+    wait_events(std::min(next, Clock::now() + kWakeCheck));
   }
   run_requests();
   window_.close();

@@ -3,7 +3,9 @@
 //
 // It sleeps until something is to be done: an SDL event, a request, a frame the main thread
 // finished, or the time of a present it owes. The main thread wakes it with an SDL user event,
-// which is the one SDL call that is made from another thread (SDL allows it for that use).
+// which is the one SDL call that is made from another thread (SDL allows it for that use). A
+// wake that SDL cannot queue is not lost: the thread looks for work before it sleeps again, and
+// never sleeps longer than a short while without looking.
 #pragma once
 #include <atomic>
 #include <chrono>
@@ -77,8 +79,10 @@ class WindowLoop {
   std::atomic<std::uint64_t> presents_{0};
   // True while the thread sleeps with no present owed: the next frame must wake it.
   std::atomic<bool> wants_frames_{false};
-  // True while a wake event is on its way; cleared by the thread when it takes the event.
+  // True once a wake event was sent since the thread last looked for work; it clears it then.
   std::atomic<bool> wake_sent_{false};
+  // A wake that SDL refused to queue; the thread looks for work at once when it sees it.
+  std::atomic<bool> wake_missed_{false};
 
   // Window thread only.
   std::function<void()> first_present_hook_;

@@ -4,7 +4,8 @@ if(NOT SDL2_FOUND)
   return()
 endif()
 
-add_executable(platform_sdl_tests ${CMAKE_CURRENT_LIST_DIR}/sdl_translate_test.cpp)
+add_executable(platform_sdl_tests ${CMAKE_CURRENT_LIST_DIR}/sdl_translate_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/sdl_window_loop_test.cpp)
 target_link_libraries(platform_sdl_tests PRIVATE vantix_platform PkgConfig::SDL2 GTest::gtest_main)
 gtest_discover_tests(platform_sdl_tests DISCOVERY_TIMEOUT 30)
 
