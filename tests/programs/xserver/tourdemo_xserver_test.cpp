@@ -79,12 +79,12 @@ class TourdemoInXServer : public ::testing::Test {
     server_.stop();
   }
 
-  // A click as a hand makes it: the pointer moves there, the button is held about 50 ms.
-  bool click_at(Point p) {
+  bool move_to(Point p) {
     return sdl_test::xdotool({"mousemove", "--sync", "--window", std::to_string(window_),
-                              std::to_string(p.x), std::to_string(p.y)}) &&
-           sdl_test::click("1");
+                              std::to_string(p.x), std::to_string(p.y)});
   }
+  // A click as a hand makes it: the pointer moves there, the button is held about 50 ms.
+  bool click_at(Point p) { return move_to(p) && sdl_test::click("1"); }
   bool shows(Point p, long rgb, double timeout_s = 5.0) {
     return until([&] { return x_.pixel(window_, p.x, p.y) == rgb; }, timeout_s);
   }
@@ -112,16 +112,23 @@ TEST_F(TourdemoInXServer, AMenuItemAndTwoButtonsClickedInARealWindowReachTheLog)
   const Area cmmd16 = button_area(16);
   ASSERT_TRUE(shows({cmmd16.x1 + 5, cmmd16.y1 + 5}, 0x32FF32, 10.0));
 
-  // Samples, "Cross"; the menu shows its white body before the row is clicked.
+  // Samples, "Cross", as a person picks it: the menu shows its white body, and the row its
+  // highlight once the pointer is on it (white under the bar's XOR), before the row is clicked.
+  // The menu reads the mouse directly: a click that came while it still waited for the
+  // release of the press that opened it would be taken for that press.
   ASSERT_TRUE(click_at(menu_title(1)));
   ASSERT_TRUE(shows({menu_title_area(1).x1 + 100, 30}, 0xFFFFFF));
+  const Point cross = menu_row(1, 1);
+  ASSERT_TRUE(move_to(cross));
+  ASSERT_TRUE(shows({menu_title_area(1).x1 + 80, cross.y}, 0xFFFFFF ^ 0x141400));
   // Each click's line is in the log before the next click.
   const std::vector<std::string> expected = {"SubMenu Cross selected", "Button: Cmmd 16 selected",
                                              "Button: Cmmd 13 selected"};
-  const Point clicks[] = {menu_row(1, 1), button(16), button(13)};
+  const Point clicks[] = {cross, button(16), button(13)};
   std::vector<std::string> logged;
   for (std::size_t i = 0; i < std::size(clicks); ++i) {
-    ASSERT_TRUE(click_at(clicks[i]));
+    // The pointer is on the row already (a move there would wait for a move that never comes).
+    ASSERT_TRUE(i == 0 ? sdl_test::click("1") : click_at(clicks[i]));
     logged.push_back(expected[i]);
     EXPECT_TRUE(until([&] { return lines_of(dir_ / "Mssg_Tmp.txt") == logged; }, 5.0))
         << "after the click for \"" << expected[i] << "\"";
