@@ -12,6 +12,7 @@
 
 #include "platform/latin1.hpp"
 #include "platform/backend_sdl/window_loop.hpp"
+#include "platform/backend_sdl/x11_errors.hpp"
 #include "platform/input/keys.hpp"
 #include "platform/input/wait.hpp"
 
@@ -41,6 +42,7 @@ std::once_flag opened_flag, presented_flag;
 class SdlBackend final : public Backend {
  public:
   SdlBackend() {
+    pass_over_stale_wakeups();
     loop_.on_first_present([] { stop_first_at_exit(presented_flag); });
   }
   ~SdlBackend() override { loop_.stop(); }
@@ -75,7 +77,7 @@ class SdlBackend final : public Backend {
   void close_window() override {
     loop_.call<bool>(
         [this] {
-          loop_.window().close();
+          loop_.close_window();
           loop_.translator().set_window_size(0, 0);
           native_.store(0);
           return true;

@@ -46,8 +46,14 @@ bool WindowLoop::start() {
 
 void WindowLoop::stop() {
   started_ = true;  // never starts again
-  if (!running_) return;
+  if (!running_ || !thread_.joinable()) return;
   stopping_.store(true);
+  if (std::this_thread::get_id() == thread_.get_id()) {
+    // The process is ending on the window thread itself (Xlib ends it there on an X error or
+    // a lost connection): it cannot wait for itself, and it ends with the process.
+    thread_.detach();
+    return;
+  }
   wake_sent_.store(false);
   wake();
   thread_.join();
@@ -61,7 +67,10 @@ void WindowLoop::wake() {
   if (wake_sent_.exchange(true)) return;  // one on its way wakes the thread just as well
   SDL_Event event{};
   event.type = wake_event_;
-  if (SDL_PushEvent(&event) == 1) return;
+  pushing_.fetch_add(1);
+  const bool queued = SDL_PushEvent(&event) == 1;
+  pushing_.fetch_sub(1);
+  if (queued) return;
   // Not queued: SDL's queue is full, which it is only while the thread has a flood of window
   // events to take, or memory ran out. The next wake tries again, and the thread looks for
   // work before it sleeps (at once when it sees wake_missed_, else after kWakeCheck).
@@ -99,6 +108,14 @@ void WindowLoop::run_requests() {
     }
     task();
   }
+}
+
+void WindowLoop::close_window() {
+  // A push can still be sending SDL's wake-up message to the window when the thread, woken by
+  // something else, gets here: the window must outlive it, or the X server answers the message
+  // with an error that ends the program when SDL closes its connection.
+  while (pushing_.load() != 0) std::this_thread::yield();
+  window_.close();
 }
 
 void WindowLoop::window_opened() {
@@ -209,7 +226,7 @@ void WindowLoop::run(std::promise<bool>& ready) {
     wait_events(std::min(next, Clock::now() + kWakeCheck));
   }
   run_requests();
-  window_.close();
+  close_window();
   SDL_Quit();
 }
 

@@ -53,6 +53,8 @@ class WindowLoop {
   EventTranslator& translator() { return translator_; }
   // A window was just opened or resized: present it as soon as there is something to show.
   void window_opened();
+  // Closes the window once no wake-up is being pushed to it.
+  void close_window();
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -83,6 +85,8 @@ class WindowLoop {
   std::atomic<bool> wake_sent_{false};
   // A wake that SDL refused to queue; the thread looks for work at once when it sees it.
   std::atomic<bool> wake_missed_{false};
+  // Wakes inside SDL_PushEvent, which may be sending its wake-up message to the window.
+  std::atomic<int> pushing_{0};
 
   // Window thread only.
   std::function<void()> first_present_hook_;

@@ -8,8 +8,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <thread>
 
 #include "platform/backend_sdl/window_loop.hpp"
+
+// A push that SDL refuses leaves its error text in storage of the pushing thread, which SDL
+// frees only for threads of its own: the test's threads that pushed into a full queue leave it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libSDL2-2.0.so\n"; }
 
 namespace platform::sdl {
 namespace {
@@ -82,6 +87,22 @@ TEST_F(WindowLoopWake, AWakeRefusedWhileTheThreadSleepsStillRunsTheRequest) {
   EXPECT_TRUE(answered_within(5s));
   EXPECT_FALSE(g_refuse_next);  // the wake was refused indeed
   EXPECT_TRUE(answered_within(5s));
+}
+
+// Something ends the process on the window thread itself (Xlib does so on an X error): the
+// handler that stops the window thread at exit runs there and must not wait for itself.
+TEST(WindowLoopDeathTest, AnExitOnTheWindowThreadEndsTheProcessWithItsCode) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        static WindowLoop loop;  // stopped at exit, as the backend's loop is
+        if (!loop.start()) std::_Exit(9);
+        std::atexit([] { loop.stop(); });
+        loop.post([] { std::exit(3); });
+        for (;;) std::this_thread::sleep_for(1s);
+      },
+      ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

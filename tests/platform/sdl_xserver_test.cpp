@@ -384,6 +384,13 @@ TEST_F(SdlInXServer, AWaitForInputSleepsUntilAKeyOrItsDeadline) {
   drain();
 }
 
+// SDL's wake-up message can reach a window that the window thread has just closed (a program
+// ending as its last wake is sent): the X server's answer to it ends nothing.
+TEST_F(SdlInXServer, AMessageToAWindowThatIsGoneEndsNothing) {
+  g->x.send_close(0x1FFFFFFFul);  // no window has this id: the server answers BadWindow
+  EXPECT_TRUE(shows(10, 12, 0xFF8040));
+}
+
 // A program that draws once and then only waits shows its picture with no input, with SDL's
 // default renderer, in every start (its first presents race the window's mapping), and again
 // after its window was unmapped and mapped; once more with the software renderer.
