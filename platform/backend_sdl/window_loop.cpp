@@ -111,9 +111,10 @@ void WindowLoop::run_requests() {
 }
 
 void WindowLoop::close_window() {
-  // A push can still be sending SDL's wake-up message to the window when the thread, woken by
-  // something else, gets here: the window must outlive it, or the X server answers the message
-  // with an error that ends the program when SDL closes its connection.
+  // A push can still be inside SDL_PushEvent, sending SDL's wake-up message to the window,
+  // when the thread, woken by something else, gets here: SDL's send must not meet a window
+  // destroyed under it, nor SDL_Quit a push still under way. (The X server may still take the
+  // close before the message; x11_errors.cpp passes over its answer.)
   while (pushing_.load() != 0) std::this_thread::yield();
   window_.close();
 }
