@@ -21,7 +21,7 @@ inline std::vector<std::uint8_t> domain_font() {
   std::vector<std::uint8_t> pixels(128 * 255);
   for (int v = 0; v < 255; ++v)
     for (int k = 0; k < 128; ++k) pixels[v * 128 + k] = static_cast<std::uint8_t>(v);
-  return GyBuilder().height(255).glyph(1, 128, 0, 0, 128, 255, pixels).build();
+  return test_fonts::GyBuilder().height(255).glyph(1, 128, 0, 0, 128, 255, pixels).build();
 }
 
 // nearest(x), ties to even, as an unsigned channel.

@@ -10,6 +10,19 @@
 
 namespace glyven_test {
 
+using namespace test_fonts;
+
+// The fixture most renderer tests use: FONTHEIGHT 4,
+//   'A' PITCH 3, START 1, TOP 1, 2 x 2 bytes {0, 128, 255, 0}
+//   'B' PITCH 2, START -1, TOP 0, 1 x 3 bytes {0, 0, 0}
+// so "AB" measures (1 + 3) + (-1 + 2) = 5.
+inline std::vector<std::uint8_t> fixture_font() {
+  return GyBuilder()
+      .glyph('A', 3, 1, 1, 2, 2, {0, 128, 255, 0})
+      .glyph('B', 2, -1, 0, 1, 3, {0, 0, 0})
+      .build();
+}
+
 inline constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 inline constexpr std::uint32_t kBlack = 0xFF000000u;
 inline constexpr std::uint32_t kTransparent = 0x00FF00FFu;

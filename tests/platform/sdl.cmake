@@ -15,10 +15,9 @@ if(TARGET X11::X11)
   target_link_libraries(sdl_exit_child PRIVATE vantix_platform)
   add_executable(sdl_first_frame_child ${CMAKE_CURRENT_LIST_DIR}/sdl_first_frame_child.cpp)
   target_link_libraries(sdl_first_frame_child PRIVATE vantix_platform)
-  add_executable(platform_sdl_xtests
-    ${CMAKE_CURRENT_LIST_DIR}/sdl_xserver.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/sdl_xserver_test.cpp)
-  target_link_libraries(platform_sdl_xtests PRIVATE vantix_platform X11::X11 GTest::gtest_main)
+  add_executable(platform_sdl_xtests ${CMAKE_CURRENT_LIST_DIR}/sdl_xserver_test.cpp)
+  target_link_libraries(platform_sdl_xtests PRIVATE test_support_xserver vantix_platform
+                        GTest::gtest_main)
   file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/generated/sdl_test_paths.hpp CONTENT
 "// Paths the SDL backend's test needs, written by the build.
 #pragma once

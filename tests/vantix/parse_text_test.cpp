@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "VANTIX/VANTIX.hpp"
-#include "tests/glyven/gy_builder.hpp"
+#include "gy_builder.hpp"
 #include "toolkit_fixture.hpp"
 
 namespace {
@@ -50,7 +50,7 @@ class ParseTextTest : public vantix_test::ToolkitTest {
   // width, starts past the glyph's width (a last character that takes pixels away), codes
   // without a glyph (measured as glyph 0).
   static void load_random_font(std::mt19937& rng) {
-    glyven_test::GyBuilder font;
+    test_fonts::GyBuilder font;
     const auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     for (std::uint32_t code = 0; code <= 255; ++code) {
       if (code != 0 && pick(0, 9) == 0) continue;
@@ -124,7 +124,7 @@ TEST_F(ParseTextTest, SameLinesPastTheMeasuredLength) {
 
 // Advance 1 for "a", "c" and the blank; "b" advances 3 but as the last character takes 3 away.
 TEST_F(ParseTextTest, TheLimitEndsTheMeasureOnItsLastCharacter) {
-  const std::vector<std::uint8_t> image = glyven_test::GyBuilder()
+  const std::vector<std::uint8_t> image = test_fonts::GyBuilder()
                                               .glyph(' ', 1, 0, 0, 0, 0, {})
                                               .glyph('a', 1, 0, 0, 0, 0, {})
                                               .glyph('b', 0, 3, 0, 0, 0, {})

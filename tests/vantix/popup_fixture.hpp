@@ -20,7 +20,7 @@
 #include "platform/input/keys.hpp"
 #include "platform/input/sink.hpp"
 #include "platform/input/timing.hpp"
-#include "tests/glyven/gy_builder.hpp"
+#include "gy_builder.hpp"
 #include "toolkit_fixture.hpp"
 
 namespace popup_test {
@@ -48,7 +48,7 @@ inline bool coded_ink(unsigned char c, int column, int row) {
   return column < vantix_test::kSmallFont.ink && (row >= 7 || ((c >> row) & 1) != 0);
 }
 inline std::vector<std::uint8_t> coded_font() {
-  glyven_test::GyBuilder b;
+  test_fonts::GyBuilder b;
   b.height(kTextHeight);
   const int ink = vantix_test::kSmallFont.ink;
   for (unsigned c = 32; c <= 126; ++c) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "VANTIX/VANTIX.hpp"
-#include "gy_font.hpp"
+#include "block_font.hpp"
 #include "platform/backend_sdl/sdl_backend.hpp"
 #include "platform/platform.hpp"
 #include "sdl_xserver.hpp"
@@ -114,9 +114,9 @@ class ToolkitInXServer : public ::testing::Test {
 
     const std::filesystem::path fonts = std::filesystem::path(vantix_test::kScratchDir) / "xserver";
     std::filesystem::create_directories(fonts);
-    vantix_test::write_block_font(fonts / "micross12.gy", {10, 6, 5});
-    vantix_test::write_block_font(fonts / "Tahoma12.gy", {12, 7, 6});
-    vantix_test::write_block_font(fonts / "Tahoma14B.gy", {14, 8, 7});
+    test_fonts::write_block_font(fonts / "micross12.gy", test_fonts::kTextFont);
+    test_fonts::write_block_font(fonts / "Tahoma12.gy", test_fonts::kMenuFont);
+    test_fonts::write_block_font(fonts / "Tahoma14B.gy", test_fonts::kTitleFont);
     FONT_PATH = fonts.string() + "/";
     vantix::start_up();
     SCREEN_WIDTH = 320;

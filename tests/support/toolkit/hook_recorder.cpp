@@ -1,5 +1,5 @@
-// The test program's own graph hooks: they replace the toolkit's empty ones and count their
-// calls. (SERVE_SLIDER belongs to the slider tests.)
+// The toolkit tests' graph hooks: linked in with the fixture, they replace the toolkit's empty
+// ones and count their calls. (SERVE_SLIDER belongs to the slider tests.)
 #include "VANTIX/VANTIX.hpp"
 #include "platform/gfx/screen.hpp"
 #include "toolkit_fixture.hpp"

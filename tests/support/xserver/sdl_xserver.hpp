@@ -1,4 +1,5 @@
-// A private X server (Xvfb) for the SDL backend's test, and xdotool to act as the user.
+// A private X server (Xvfb), xdotool to act as the user and an Xlib client of the test's own:
+// what the tests of the SDL backend, the toolkit and the programs in a real X server share.
 #pragma once
 #include <sys/types.h>
 

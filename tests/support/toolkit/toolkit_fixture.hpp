@@ -10,18 +10,20 @@
 #include <vector>
 
 #include "VANTIX/VANTIX.hpp"
-#include "gy_font.hpp"
+#include "block_font.hpp"
 #include "platform/backend_headless/headless.hpp"
 #include "platform/failure.hpp"
 
 namespace vantix_test {
 
-// "micross12.gy": buttons, labels, check boxes, text boxes ("Micross12.gy" finds it too).
-inline constexpr BlockFont kSmallFont{10, 6, 5};
-// "Tahoma12.gy": menus and lists.
-inline constexpr BlockFont kMenuFont{12, 7, 6};
-// "Tahoma14B.gy": pop-up titles.
-inline constexpr BlockFont kTitleFont{14, 8, 7};
+using test_fonts::BlockFont;
+using test_fonts::write_block_font;
+
+// The families' fonts: "micross12.gy" ("Micross12.gy" finds it too), "Tahoma12.gy" and
+// "Tahoma14B.gy".
+inline constexpr BlockFont kSmallFont = test_fonts::kTextFont;
+using test_fonts::kMenuFont;
+using test_fonts::kTitleFont;
 
 // Every setting the tests touch, back at its default (the start-up block sets the rest).
 void reset_toolkit_state();

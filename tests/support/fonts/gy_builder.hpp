@@ -1,5 +1,6 @@
-// Builds small GY font images in memory for the tests: a header, the used-code bitmap right
-// after it, then glyph 0 and the listed glyphs in ascending code order.
+// The tests' one writer of GY font images: a header, the used-code bitmap right after it, then
+// glyph 0 and the listed glyphs in ascending code order. It writes what it is given, also
+// glyphs whose pixels do not match their size, so that tests can build hostile files too.
 #pragma once
 #include <algorithm>
 #include <cstdint>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace glyven_test {
+namespace test_fonts {
 
 // Offsets of header fields in the file.
 namespace off {
@@ -52,6 +53,8 @@ class GyBuilder {
  public:
   GyBuilder& height(std::uint16_t h) { height_ = h; return *this; }
   GyBuilder& name(std::string n) { name_ = std::move(n); return *this; }
+  GyBuilder& message(std::string m) { message_ = std::move(m); return *this; }
+  GyBuilder& bit_quality(std::uint8_t q) { bit_quality_ = q; return *this; }
   GyBuilder& glyph(std::uint32_t code, Glyph g) { glyphs_[code] = std::move(g); return *this; }
   GyBuilder& glyph(std::uint32_t code, std::uint16_t pitch, std::int16_t start, std::uint16_t top,
                    std::uint16_t width, std::uint16_t height, std::vector<std::uint8_t> pixels) {
@@ -88,13 +91,13 @@ class GyBuilder {
     std::vector<std::uint8_t> out(445 + bitmap.size() + data.size(), 0);
     out[0] = 'G';
     out[1] = 'Y';
-    put8(out, off::kLofMsg, 9);
-    std::memcpy(&out[off::kMessage], "test font", 9);
+    put8(out, off::kLofMsg, static_cast<std::uint32_t>(message_.size()));
+    std::memcpy(&out[off::kMessage], message_.data(), message_.size());
     put8(out, off::kLofName, static_cast<std::uint32_t>(name_.size()));
     std::memcpy(&out[off::kFontName], name_.data(), name_.size());
     put16(out, off::kFontSize, height_);
     put16(out, off::kFontHeight, height_);
-    put8(out, off::kBitQuality, 8);
+    put8(out, off::kBitQuality, bit_quality_);
     put32(out, off::kCharStart, 1);
     put32(out, off::kCharRange, range);
     put32(out, off::kCharOffset, 445);
@@ -109,23 +112,14 @@ class GyBuilder {
  private:
   std::uint16_t height_ = 4;
   std::string name_ = "Fixture";
+  std::string message_ = "test font";
+  std::uint8_t bit_quality_ = 8;
   std::map<std::uint32_t, Glyph> glyphs_;
 };
-
-// The fixture most renderer tests use: FONTHEIGHT 4,
-//   'A' PITCH 3, START 1, TOP 1, 2 x 2 bytes {0, 128, 255, 0}
-//   'B' PITCH 2, START -1, TOP 0, 1 x 3 bytes {0, 0, 0}
-// so "AB" measures (1 + 3) + (-1 + 2) = 5.
-inline std::vector<std::uint8_t> fixture_font() {
-  return GyBuilder()
-      .glyph('A', 3, 1, 1, 2, 2, {0, 128, 255, 0})
-      .glyph('B', 2, -1, 0, 1, 3, {0, 0, 0})
-      .build();
-}
 
 inline void write_file(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream f(path, std::ios::binary | std::ios::trunc);
   f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace glyven_test
+}  // namespace test_fonts
