@@ -51,7 +51,7 @@ int main() {
           const std::uint32_t color = static_cast<std::uint32_t>(job.alpha) << 24 |
                                       static_cast<std::uint32_t>(c) * 0x010101u;
           const std::string diff = glyven_test::check_domain(*e, color, job.bpp, job.turned);
-          checked += 256 * 255;
+          checked += 256 * 256;
           if (!diff.empty()) {
             std::lock_guard lock(report);
             failures.push_back(diff);

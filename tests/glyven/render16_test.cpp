@@ -1,6 +1,4 @@
 // The 15/16-bit renderers: packing, the low-five-bit colour matching, and the pixel rules.
-#include <cmath>
-
 #include "engine_fixture.hpp"
 #include "test_image.hpp"
 
@@ -63,52 +61,7 @@ TEST_F(Render16Test, BlendValues) {
   EXPECT_EQ(img.at(255, 0), 0x8410u);
 }
 
-// The rule as written, in double precision, on 5-bit channels.
-int expected16(const GLYVEN::INTERFACE& e, int alpha5, int ch, int d, int v) {
-  if (v == 255) return d;
-  if (alpha5 == 31) {
-    if (v == 0) return ch;
-    return static_cast<int>(std::nearbyint(d * static_cast<double>(e.ALPHAFACTOR255[v]) +
-                                           ch * static_cast<double>(e.IALPHAFACTOR255[v])));
-  }
-  const float af = e.ALPHAFACTOR31[alpha5];
-  if (v == 0)
-    return static_cast<int>(std::nearbyint(d * static_cast<double>(e.IALPHAFACTOR31[alpha5]) +
-                                           static_cast<double>(static_cast<float>(ch * af))));
-  const float f = af * e.IALPHAFACTOR255[v];
-  const float g = 1.0f - f;
-  return static_cast<int>(std::nearbyint(d * static_cast<double>(g) + ch * static_cast<double>(f)));
-}
-
-TEST_F(Render16Test, GlyphBlendFollowsTheDoubleRuleForEveryByte) {
-  const std::uint32_t colors[] = {0xFF000000u, 0xFF1F1F1Fu, 0x0F1F0A03u, 0x01111111u, 0xFE1D0210u};
-  TestImage img(256, 1, 2, 0);
-  for (std::uint32_t color : colors) {
-    e->FORECOLOR(color);
-    const int alpha5 = static_cast<int>(color >> 24) & 31;
-    const int ch[3] = {static_cast<int>(color >> 16) & 31, static_cast<int>(color >> 8) & 31,
-                       static_cast<int>(color) & 31};
-    for (int d = 0; d < 32; ++d) {
-      const int dd[3] = {d, 31 - d, (d * 7) & 31};
-      const auto under = static_cast<std::uint32_t>((dd[0] << 11) | (dd[1] << 6) | 0x20 | dd[2]);
-      img.fill(under);
-      e->DRAWSTRING(img.target(), "g", 0, 0, 1.0f, 1.0f, 0);
-      for (int v = 0; v < 256; ++v) {
-        const std::uint32_t p = img.at(v, 0);
-        if (v == 255) {
-          ASSERT_EQ(p, under);
-          continue;
-        }
-        const int got[3] = {static_cast<int>(p >> 11), static_cast<int>((p >> 6) & 31),
-                            static_cast<int>(p & 31)};
-        ASSERT_EQ(p & 0x20u, 0u);
-        for (int c = 0; c < 3; ++c)
-          ASSERT_EQ(got[c], expected16(*e, alpha5, ch[c], dd[c], v))
-              << std::hex << color << std::dec << " v " << v << " d " << dd[c];
-      }
-    }
-  }
-}
+// Every glyph byte against every target value at 16 bits: blend_domain_test.cpp.
 
 TEST_F(EngineTest, ScaledAndTurnedSixteenBitTextIsOpaqueAtAlphaThirtyOne) {
   use_font(fixture_font());

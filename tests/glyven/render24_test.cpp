@@ -1,7 +1,5 @@
 // The 24/32-bit renderers: hand-derived pictures of the fixture font in the four modes, and the
 // pixel rules.
-#include <cmath>
-
 #include "engine_fixture.hpp"
 #include "test_image.hpp"
 
@@ -110,63 +108,7 @@ TEST_F(Render24Test, ScaleOneThroughTheScaledRenderersPlacesPixelsAsTheUnscaled)
   }
 }
 
-// --- pixel rules
-
-struct Rgb {
-  int r, g, b;
-};
-
-// The rule as written, in double precision.
-int expected_channel(const GLYVEN::INTERFACE& e, std::uint32_t color, int channel, int d, int v) {
-  const int alpha = static_cast<int>(color >> 24);
-  const int ch = static_cast<int>((color >> channel) & 0xFF);
-  if (v == 255) return d;
-  if (alpha == 255) {
-    if (v == 0) return ch;
-    return static_cast<int>(std::nearbyint(d * static_cast<double>(e.ALPHAFACTOR255[v]) +
-                                           ch * static_cast<double>(e.IALPHAFACTOR255[v])));
-  }
-  const float af = e.ALPHAFACTOR255[alpha];
-  if (v == 0) {
-    const float afx = static_cast<float>(ch * af);
-    return static_cast<int>(std::nearbyint(d * static_cast<double>(e.IALPHAFACTOR255[alpha]) +
-                                           static_cast<double>(afx)));
-  }
-  const float f = af * e.IALPHAFACTOR255[v];
-  const float g = 1.0f - f;
-  return static_cast<int>(std::nearbyint(d * static_cast<double>(g) + ch * static_cast<double>(f)));
-}
-
-TEST_F(EngineTest, GlyphBlendFollowsTheDoubleRuleForEveryByte) {
-  std::vector<std::uint8_t> bytes(256);
-  for (int v = 0; v < 256; ++v) bytes[v] = static_cast<std::uint8_t>(v);
-  use_font(GyBuilder().height(1).glyph('g', 256, 0, 0, 256, 1, bytes).build());
-  e->BACKCOLOR(kTransparent);
-  const std::uint32_t colors[] = {0xFF000000u, 0xFFFFFFFFu, 0xFF41C802u, 0x02410241u,
-                                  0x80FF0000u, 0x7F123456u, 0x01FFFFFFu, 0xFE0080FFu};
-  TestImage img(256, 1, 4, 0);
-  for (std::uint32_t color : colors) {
-    e->FORECOLOR(color);
-    for (int d = 0; d < 256; d += 3) {
-      const std::uint32_t under = 0x12000000u | (d << 16) | ((255 - d) << 8) | (d ^ 0x5A);
-      img.fill(under);
-      e->DRAWSTRING(img.target(), "g", 0, 0, 1.0f, 1.0f, 0);
-      for (int v = 0; v < 256; ++v) {
-        const std::uint32_t p = img.at(v, 0);
-        if (v == 255) {
-          ASSERT_EQ(p, under);
-          continue;
-        }
-        ASSERT_EQ(p >> 24, 0xFFu) << "every pixel written is opaque";
-        for (int shift : {16, 8, 0}) {
-          const int dc = static_cast<int>((under >> shift) & 0xFF);
-          ASSERT_EQ(static_cast<int>((p >> shift) & 0xFF), expected_channel(*e, color, shift, dc, v))
-              << std::hex << "colour " << color << std::dec << " v " << v << " d " << dc;
-        }
-      }
-    }
-  }
-}
+// --- pixel rules (every glyph byte against every target value: blend_domain_test.cpp)
 
 // Cases where the same sums in single precision round the other way.
 TEST_F(EngineTest, BlendValuesWhereSingleAndDoublePrecisionDiffer) {

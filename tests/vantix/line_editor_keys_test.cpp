@@ -59,6 +59,8 @@ TEST(EditKeys, MovingSelectingTypingAndDeleting) {
       {"Shift+Left twice, Delete", kEnd, {{L, true}, {L, true}, {D, false}}, "abcd", 5, 0, 5},
       {"Backspace over a selection", kAll, {{L, true}, {BS, false}}, "f", 1, 0, 1},
       {"Backspace and Delete at the ends", kStart, {{BS, false}, {E, false}, {D, false}}, "abcdef", 7, 0, 7},
+      {"Backspace at the start keeps the caret at 1", kStart, {{BS, false}}, "abcdef", 1, 0, 1},
+      {"Delete on the last character", {6, 0, 6, 0}, {{D, false}}, "abcde", 6, 0, 6},
       {"Shift+Right from nothing, then back", kStart, {{R, true}, {R, true}, {L, true}}, "abcdef", 2, 1, 1},
       {"Shift+Right at the left end shrinks", kEnd, {{L, true}, {L, true}, {R, true}}, "abcdef", 6, 1, 6},
       {"Shift+Home selects what is before the caret", {4, 0, 4, 0}, {{H, true}}, "abcdef", 1, 3, 1},

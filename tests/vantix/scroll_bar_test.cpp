@@ -278,18 +278,22 @@ TEST_F(CreateScrollTest, RefusedWhenItCannotBeMade) {
   const struct {
     const char* what;
     std::function<void()> arrange;
+    std::string prompt;
   } cases[] = {
-      {"no current control", [] { ACTIVE_CTRL.INDX = -1; }},
-      {"current control past the count", [] { ACTIVE_CTRL.INDX = 12; }},
-      {"window index below the table", [] { ACTIVE_CTRL.ACTIVE_POPUP = -2; }},
-      {"window index past the table", [] { ACTIVE_CTRL.ACTIVE_POPUP = MAX_POPUP; }},
+      {"no current control", [] { ACTIVE_CTRL.INDX = -1; }, "Illegal Ctrl_Indx = -1"},
+      {"current control past the count", [] { ACTIVE_CTRL.INDX = 12; }, "Illegal Ctrl_Indx = 12"},
+      {"window index below the table", [] { ACTIVE_CTRL.ACTIVE_POPUP = -2; },
+       "Illegal index for PopUp: -2"},
+      {"window index past the table", [] { ACTIVE_CTRL.ACTIVE_POPUP = MAX_POPUP; },
+       "Illegal index for PopUp: " + std::to_string(MAX_POPUP)},
       {"window with 64 members",
        [] {
          ACTIVE_CTRL.ACTIVE_POPUP = 0;
          NUM_POPUP_TOTAL = 1;
          POPUP[0].NUM_CTRL = 64;
          POPUP[0].CTRL_INDX[63] = 3;
-       }},
+       },
+       "Illegal number of controls in PopUp: 64"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -301,7 +305,8 @@ TEST_F(CreateScrollTest, RefusedWhenItCannotBeMade) {
     B[3].SCROLL_HND = 0;
     c.arrange();
     const std::int32_t count = NUM_CTRL_TOTAL;
-    expect_message_box([] { CREATE_SCROLL(200, 150, 100, "v"); });
+    expect_message_box([] { CREATE_SCROLL(200, 150, 100, "v"); }, c.prompt,
+                       "Error in: Create_Scroll");
     EXPECT_EQ(NUM_CTRL_TOTAL, count);
     EXPECT_EQ(NUM_POPUP_CTRL, 0);
     EXPECT_EQ(B[3].SCROLL_HND, 0);

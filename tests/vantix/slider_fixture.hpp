@@ -1,18 +1,19 @@
-// What the scroll-bar and slider tests add to the shared toolkit fixture: a screen of one known
-// colour, sliders as programs declare them, the program's loop until a code comes back, and a
-// record of every SERVE_SLIDER call.
+// What the scroll-bar and slider tests add to the dialog tests' fixture (the shared toolkit
+// fixture, message boxes watched): a screen of one known colour, sliders as programs declare
+// them, the program's loop until a code comes back, and a record of every SERVE_SLIDER call.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "VANTIX/VANTIX.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/timing.hpp"
-#include "toolkit_fixture.hpp"
+#include "popup_fixture.hpp"
 
 namespace slider_test {
 
@@ -33,10 +34,13 @@ struct HookCall {
 // Set by the fixture; SERVE_SLIDER (defined in slider_tracking_test.cpp) calls it.
 inline std::function<void()> serve_slider_probe;
 
-class SliderTest : public vantix_test::ToolkitTest {
+class SliderTest : public popup_test::PopupTest {
  protected:
+  // The tracking tests hold buttons down for seconds of virtual time.
+  SliderTest() { idle_limit_ = 120.0; }
+
   void SetUp() override {
-    ToolkitTest::SetUp();
+    PopupTest::SetUp();
     platform::gfx::fill_box(nullptr, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, kBackground);
     serve_slider_probe = [this] { record_hook(); };
   }
@@ -44,7 +48,8 @@ class SliderTest : public vantix_test::ToolkitTest {
   void TearDown() override {
     serve_slider_probe = nullptr;
     for (const platform::Failure& f : failures_) ADD_FAILURE() << platform::describe(f);
-    ToolkitTest::TearDown();
+    failures_.clear();
+    PopupTest::TearDown();
   }
 
   // A slider from (x1, y1) to (x2, y2) with its range and step 1, drawn once as the program's
@@ -80,15 +85,18 @@ class SliderTest : public vantix_test::ToolkitTest {
     return false;
   }
 
-  // Runs `action`, which should refuse with a message box, and answers the box with Enter once
-  // it is up. Only the box's own loop carries the clock past the key.
-  void expect_message_box(const std::function<void()>& action) {
-    platform::headless::Script s;
-    s.wait(0.3).key(28);
-    headless_->append(s);
+  // Runs `action`, which should refuse with the message box `prompt` under `title`, and
+  // answers the box with Enter once it is up. Only the box's own loop carries the clock past
+  // the key.
+  void expect_message_box(const std::function<void()>& action, const std::string& prompt,
+                          const std::string& title) {
+    watch_message_boxes();
+    message_boxes_seen_ = 0;
+    script(popup_test::Script().wait(0.3).key(popup_test::kEnter));
     const double start = platform::input::timer();
     action();
     EXPECT_GE(platform::input::timer() - start, 0.3) << "no message box came up";
+    EXPECT_TRUE(showed_message(prompt, title));
   }
 
   void record_hook() {

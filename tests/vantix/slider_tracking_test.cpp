@@ -273,8 +273,16 @@ TEST_F(SliderTrackingTest, SetSliderPosRefusesOtherControls) {
   button.SLIDER_POS = 7;
   const std::int32_t b = add(button);
   B[slider_].SLIDER_POS = 12;
-  for (const std::int32_t index : {-1, NUM_CTRL_TOTAL, b}) {
-    expect_message_box([index] { SET_SLIDER_POS(index, 30); });
+  const std::string illegal = "Set_Slider_Pos: Illegal Ctrl_Indx = ";
+  const struct {
+    std::int32_t index;
+    std::string prompt;
+  } cases[] = {{-1, illegal + "-1"},
+               {NUM_CTRL_TOTAL, illegal + std::to_string(NUM_CTRL_TOTAL)},
+               {b, "Set_Slider_Pos: Ctrl_Indx does not point to slider"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    expect_message_box([&c] { SET_SLIDER_POS(c.index, 30); }, c.prompt, "Error");
   }
   EXPECT_EQ(B[slider_].SLIDER_POS, 12);
   EXPECT_EQ(B[b].SLIDER_POS, 7);

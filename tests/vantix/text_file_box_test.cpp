@@ -302,6 +302,29 @@ TEST_F(TextFileBoxTest, BoxPrintAppendsExactBytesAndShowsTheEnd) {
   EXPECT_TRUE(shows_rows(B[i], {"line 6", "line 7", "line 8", "line 9", "first", "second"}, kBarMargin));
 }
 
+// A log the user scrolled back to its start: the next message brings the box and its bar to
+// the end, where the message is.
+TEST_F(TextFileBoxTest, BoxPrintBringsALogScrolledBackToItsEnd) {
+  write("back.txt", file_of(numbered(9)));
+  const std::int32_t i = file_box("back.txt");
+  DEFAULT_TXTFILEBOX = i;
+  B[i].DRAW_CONTROL(nullptr);
+  ASSERT_EQ(B[i].V_SCROLL_ACTIVE, 1);
+  const std::int32_t bar = B[i].SCROLL_HND;
+  // Dragged to the top, as the pump leaves it: the bar's value copied to the box, both drawn.
+  B[bar].V_SCROLL_POS = 0.0f;
+  B[i].V_SCROLL_POS = 0.0f;
+  B[i].DRAW_CONTROL(nullptr);
+  const std::vector<std::string> lines = numbered(10);
+  EXPECT_TRUE(shows_rows(B[i], {lines.begin(), lines.begin() + 6}, kBarMargin));
+
+  BOX_PRINT(lines.back());
+  EXPECT_EQ(B[i].V_SCROLL_POS, 1.0f);
+  EXPECT_EQ(B[bar].V_SCROLL_POS, 1.0f);
+  // Lines 5 to 10: FIRST_LINE = 10 - 5.
+  EXPECT_TRUE(shows_rows(B[i], {lines.begin() + 4, lines.end()}, kBarMargin));
+}
+
 TEST_F(TextFileBoxTest, BoxPrintToAGreyedOrHiddenBoxOnlyAppends) {
   for (const std::int32_t state : {STATE_DISABLED, STATE_HIDDEN}) {
     SCOPED_TRACE(state);

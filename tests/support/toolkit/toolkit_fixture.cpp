@@ -15,10 +15,23 @@ namespace {
 // starting afresh lets them go itself.
 void release_record_images() { vantix::release_images(true); }
 
+// The font engine as a program finds it: only the built-in font loaded, and selected, in the
+// default colours. The start-up block loads the families' slots again.
+void reset_font_engine() {
+  for (std::uint8_t slot = 1; slot <= 8; ++slot) FONT.UNLOADFONT(slot);
+  FONT.FONTINDEX(0);
+  FONT.FORECOLOR(0xFF000000u);
+  FONT.BACKCOLOR(0xFFFFFFFFu);
+  FONT.USEVIEWPORT(0);
+  FONT.AUTOREDRAW(-1);
+  FONT.CLEARERROR();
+}
+
 }  // namespace
 
 void reset_toolkit_state() {
   release_record_images();
+  reset_font_engine();
   MAX_CTRL = 256;
   MAX_POPUP = 10;
   NUM_CTRL_TOTAL = 0;
