@@ -28,6 +28,17 @@ constexpr auto kSettle = milliseconds(40);
 // while the thread slept (it runs out of memory) costs at most this long.
 constexpr auto kWakeCheck = milliseconds(500);
 
+// SDL's video drivers that show nothing on any screen.
+bool shows_nothing(const char* driver) {
+  return driver != nullptr &&
+         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool chosen_by_name() {
+  const char* named = SDL_getenv("SDL_VIDEODRIVER");
+  return named != nullptr && *named != '\0';
+}
+
 }  // namespace
 
 bool WindowLoop::start() {
@@ -209,6 +220,15 @@ void WindowLoop::run(std::promise<bool>& ready) {
   // otherwise). Other window systems have no such pixels and keep SDL's own way. SDL reads the
   // hint when the window's pixels are first asked for, so it can be set after the start.
   const char* driver = SDL_GetCurrentVideoDriver();
+  if (shows_nothing(driver) && !chosen_by_name()) {
+    // With no display SDL falls back to a driver whose windows nobody sees: a program would
+    // wait for input that can never come. Only a driver asked for by name may be one of those.
+    std::fprintf(stderr, "SDL: there is no display to open a window on (SDL offers only its "
+                         "\"%s\" driver)\n", driver);
+    SDL_Quit();
+    ready.set_value(false);
+    return;
+  }
   if (driver != nullptr && std::strcmp(driver, "x11") == 0) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }

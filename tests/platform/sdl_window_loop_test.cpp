@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <future>
+#include <string>
 #include <thread>
 
 #include "platform/backend_sdl/window_loop.hpp"
@@ -103,6 +104,23 @@ TEST(WindowLoopDeathTest, AnExitOnTheWindowThreadEndsTheProcessWithItsCode) {
         for (;;) std::this_thread::sleep_for(1s);
       },
       ::testing::ExitedWithCode(3), "");
+}
+
+// With no display SDL falls back to a driver whose windows nobody sees. Unless that driver was
+// asked for by name, the loop does not start, so that a program reports that it has no window
+// instead of waiting for input that can never come.
+TEST(WindowLoopStart, NoDisplayIsNoWindow) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) ::unsetenv(name);
+        WindowLoop loop;
+        if (!loop.start()) std::_Exit(0);
+        // A machine whose console has a screen of its own may still give a real window.
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        std::_Exit(driver == "offscreen" || driver == "dummy" ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
