@@ -5,7 +5,7 @@
 
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/lists/lists.hpp"
-#include "VANTIX/VANTIX_LIB/menus/drop_down.hpp"
+#include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
 #include "VANTIX/VANTIX_LIB/menus/menu_checks.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/image.hpp"

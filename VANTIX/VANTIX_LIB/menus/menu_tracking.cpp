@@ -5,7 +5,7 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/menus/drop_down.hpp"
+#include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
 #include "VANTIX/VANTIX_LIB/menus/menu_checks.hpp"
 #include "VANTIX/VANTIX_LIB/menus/menus.hpp"
 #include "platform/gfx/screen.hpp"

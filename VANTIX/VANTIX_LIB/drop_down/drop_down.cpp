@@ -1,5 +1,5 @@
 // The saved screen under an open list, its row bar, and waiting for the release.
-#include "VANTIX/VANTIX_LIB/menus/drop_down.hpp"
+#include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
 
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/capture_clipped.hpp"

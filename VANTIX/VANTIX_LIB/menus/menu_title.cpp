@@ -3,7 +3,7 @@
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/capture_clipped.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
-#include "VANTIX/VANTIX_LIB/menus/drop_down.hpp"
+#include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
 #include "platform/gfx/draw.hpp"
 
 namespace vantix::draw {
