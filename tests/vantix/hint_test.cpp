@@ -2,7 +2,7 @@
 // down on the virtual clock, and the screen it gives back.
 #include <cmath>
 
-#include "VANTIX/VANTIX_LIB/hint/hint.hpp"
+#include "VANTIX/VANTIX_LIB/hint/hint_parts.hpp"
 #include "platform/input/event.hpp"
 #include "popup_fixture.hpp"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/hint/hint.hpp"
+#include "VANTIX/VANTIX_LIB/hint/hint_parts.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/view.hpp"
 #include "platform/input/keys.hpp"

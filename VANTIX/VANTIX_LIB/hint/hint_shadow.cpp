@@ -2,7 +2,7 @@
 // corners.
 #include <cmath>
 
-#include "VANTIX/VANTIX_LIB/hint/hint.hpp"
+#include "VANTIX/VANTIX_LIB/hint/hint_parts.hpp"
 
 namespace vantix::hint {
 
