@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/startup/start_up.hpp"
 #include "VANTIX/VANTIX_LIB/text/text_file.hpp"
 #include "platform/backend_headless/headless.hpp"
 #include "quantile.hpp"

@@ -1,5 +1,6 @@
 // Pop-up windows: the picture, the generated controls and members, the fade-in, and a window
 // opened, dragged and closed leaving the screen as it was.
+#include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
 #include "popup_fixture.hpp"
 
 namespace popup_test {

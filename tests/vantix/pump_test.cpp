@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
 #include "platform/gfx/view.hpp"
 #include "platform/input/event.hpp"
 #include "platform/input/keys.hpp"

@@ -2,6 +2,7 @@
 // The bar is (300, 20)-(310, 120) with a 20-pixel thumb; its box is a text-file box.
 #include <gtest/gtest.h>
 
+#include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/timing.hpp"
 #include "toolkit_fixture.hpp"

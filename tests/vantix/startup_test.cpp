@@ -2,6 +2,7 @@
 // desktop gives.
 #include <gtest/gtest.h>
 
+#include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 #include "VANTIX/build_paths.hpp"
 #include "platform/gfx/screen.hpp"
 #include "toolkit_fixture.hpp"

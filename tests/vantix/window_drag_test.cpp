@@ -3,6 +3,7 @@
 // controls. The window is set up here the way an opened window leaves things.
 #include <gtest/gtest.h>
 
+#include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/screen.hpp"
 #include "toolkit_fixture.hpp"

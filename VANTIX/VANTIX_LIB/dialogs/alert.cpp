@@ -5,7 +5,7 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/dialog_window.hpp"
 #include "platform/input/keys.hpp"
 #include "platform/input/timing.hpp"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/dialog_window.hpp"
 #include "VANTIX/VANTIX_LIB/dialogs/form_fields.hpp"
-#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
+#include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/dialog_window.hpp"
 
 namespace vantix::dialogs {
 

@@ -2,9 +2,10 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/dialog_window.hpp"
 #include "VANTIX/VANTIX_LIB/dialogs/set_aside.hpp"
-#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
+#include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
+#include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 #include "platform/failure.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/timing.hpp"

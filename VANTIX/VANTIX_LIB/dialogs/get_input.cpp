@@ -5,9 +5,8 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/capture_clipped.hpp"
-#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
+#include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
 #include "platform/failure.hpp"
 #include "platform/gfx/image.hpp"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
-#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/dialog_window.hpp"
+#include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
 #include "VANTIX/VANTIX_LIB/pump/pump_steps.hpp"
 #include "platform/gfx/image.hpp"
 

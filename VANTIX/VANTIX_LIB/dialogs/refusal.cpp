@@ -2,9 +2,9 @@
 #include <tuple>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 
-namespace vantix::dialogs {
+namespace vantix::checks {
 
 void refuse(const std::string& prompt, const std::string& title) {
   CURRENT_STATE& a = ACTIVE_CTRL;
@@ -19,4 +19,4 @@ void refuse(const std::string& prompt, const std::string& title) {
   std::tie(a.INDX, a.CTRL_TYPE, a.ACTIVE_MENU, a.MENU_SELECT) = kept;
 }
 
-}  // namespace vantix::dialogs
+}  // namespace vantix::checks

@@ -5,6 +5,8 @@
 #include <cstddef>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/dialog_window.hpp"
+#include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 #include "platform/gfx/screen.hpp"
 
 namespace vantix::dialogs {

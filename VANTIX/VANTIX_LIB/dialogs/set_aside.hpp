@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
 #include "platform/gfx/image.hpp"
 
 namespace vantix::dialogs {

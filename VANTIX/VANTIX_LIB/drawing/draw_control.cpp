@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
 
 namespace {
@@ -70,8 +71,8 @@ std::int32_t CONTROL::DRAW_CONTROL(IMAGE* CTRLPTR) {
   using namespace vantix::draw;
   const CurrentControl current(INDEX);
   if (INDEX < 0) {
-    vantix::dialogs::refuse("Must set Active_Ctrl.Indx for control " + LABEL,
-                            ".Draw_Control Error");
+    vantix::checks::refuse("Must set Active_Ctrl.Indx for control " + LABEL,
+                           ".Draw_Control Error");
     return 0;
   }
   normalise(*this);

@@ -1,7 +1,6 @@
 // SUBPLOT: the graph view placed as fractions of the work area.
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/graphs/graph_frame.hpp"
-#include "VANTIX/VANTIX_LIB/graphs/graphs.hpp"
 #include "platform/gfx/view.hpp"
 
 namespace {

@@ -2,7 +2,8 @@
 // upward.
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/graphs/axis_frame.hpp"
-#include "VANTIX/VANTIX_LIB/graphs/graphs.hpp"
+#include "VANTIX/VANTIX_LIB/graphs/axis_ticks.hpp"
+#include "VANTIX/VANTIX_LIB/graphs/graph_frame.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/view.hpp"
 

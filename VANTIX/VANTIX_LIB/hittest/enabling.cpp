@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 
 void DISABLE(const std::string& LABEL) {
   // A dialog's temporary controls at the end of the table are left alone.

@@ -1,7 +1,9 @@
 // KILL_CTRL: removes the first control of a caption; the ones above it move down a slot and a
 // box and its scroll bar keep pointing at each other.
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 #include "VANTIX/VANTIX_LIB/records/owned_images.hpp"
+#include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 
 namespace {
 
@@ -35,7 +37,7 @@ void KILL_CTRL(const std::string& LBL) {
   std::int32_t i0 = 0;
   while (i0 < total && B[i0].LABEL != LBL) ++i0;
   if (i0 == total) {
-    vantix::dialogs::refuse("Control not found. " + LBL, "Error in: Kill_Ctrl");
+    vantix::checks::refuse("Control not found. " + LBL, "Error in: Kill_Ctrl");
     return;
   }
   unlink_partner(i0);

@@ -5,6 +5,8 @@
 
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/records/table_use.hpp"
+#include "VANTIX/VANTIX_LIB/scroll/scroll_link.hpp"
 #include "platform/gfx/screen.hpp"
 
 namespace {

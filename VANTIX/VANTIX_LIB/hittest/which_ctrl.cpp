@@ -1,5 +1,6 @@
 // WHICHCTRL and GET_CTRL_INDX: controls later in the table lie on top, so both scan downward.
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 
 std::int32_t WHICHCTRL() {
   const std::int32_t x = MOUSE_NOW.X, y = MOUSE_NOW.Y;

@@ -4,7 +4,7 @@
 
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
-#include "VANTIX/VANTIX_LIB/lists/lists.hpp"
+#include "VANTIX/VANTIX_LIB/lists/list_tracking.hpp"
 
 namespace vantix::draw {
 namespace {

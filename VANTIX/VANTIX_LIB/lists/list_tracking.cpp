@@ -4,9 +4,9 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/lists/lists.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 #include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
-#include "VANTIX/VANTIX_LIB/menus/menu_checks.hpp"
+#include "VANTIX/VANTIX_LIB/lists/list_tracking.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/image.hpp"
 #include "platform/input/timing.hpp"
@@ -42,8 +42,8 @@ const IMAGE* make_list_image(CONTROL& box) {
 bool list_is_sound(const CONTROL& box) {
   const int32_t n = box.SUB_MENU_NUM;
   if (n < 1 || n > kItemSlots) {
-    vantix::dialogs::refuse("Error! Illegal number of items in list box: " + std::to_string(n),
-                            kTitle);
+    vantix::checks::refuse("Error! Illegal number of items in list box: " + std::to_string(n),
+                           kTitle);
     return false;
   }
   return true;
@@ -103,7 +103,7 @@ namespace vantix::lists {
 
 bool track_list() {
   CURRENT_STATE& a = ACTIVE_CTRL;
-  if (!menus::control_in_use(a.INDX, "Error! Illegal list box index: ", kTitle)) return false;
+  if (!checks::control_in_use(a.INDX, "Error! Illegal list box index: ", kTitle)) return false;
   CONTROL& box = B[a.INDX];
   if (!list_is_sound(box)) return false;
   hold_current_item(box);

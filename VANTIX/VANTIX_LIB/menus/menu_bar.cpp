@@ -2,7 +2,7 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/menus/menus.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/image.hpp"
 
@@ -11,12 +11,12 @@ namespace gfx = platform::gfx;
 void CREATE_MENU(int32_t NUMMENU, int32_t& FIRST_MENU_CTRL) {
   constexpr int32_t kTitleSlots = decltype(MENU_TITLE)::size();
   if (NUMMENU > kTitleSlots) {
-    vantix::dialogs::refuse("Error! Too many menu titles: " + std::to_string(NUMMENU),
-                            "Create_Menu Error");
+    vantix::checks::refuse("Error! Too many menu titles: " + std::to_string(NUMMENU),
+                           "Create_Menu Error");
     return;
   }
   if (NUMMENU > 0 && NUM_CTRL_TOTAL + NUMMENU > B.size()) {
-    vantix::dialogs::refuse("Error! No room in the control table", "Create_Menu Error");
+    vantix::checks::refuse("Error! No room in the control table", "Create_Menu Error");
     return;
   }
 

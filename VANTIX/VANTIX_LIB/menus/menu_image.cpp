@@ -4,10 +4,9 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/capture_clipped.hpp"
 #include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
-#include "VANTIX/VANTIX_LIB/menus/menu_checks.hpp"
-#include "VANTIX/VANTIX_LIB/menus/menus.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/image.hpp"
 
@@ -70,7 +69,7 @@ constexpr int kSymbolBits[] = {MENU_ITEM_CHECKED,     MENU_ITEM_UP_ARROW,   MENU
 }  // namespace
 
 void UPDATE_MENU(int32_t INDX) {
-  if (!vantix::menus::control_in_use(INDX, "Error! Illegal menu index: ", "Update_Menu Error")) {
+  if (!vantix::checks::control_in_use(INDX, "Error! Illegal menu index: ", "Update_Menu Error")) {
     return;
   }
   CONTROL& title = B[INDX];
@@ -78,8 +77,8 @@ void UPDATE_MENU(int32_t INDX) {
   if (n == 0) return;
   // More items than the item arrays hold, or fewer than none, cannot be drawn.
   if (n < 0 || n > kItemSlots) {
-    vantix::dialogs::refuse("Error! Illegal number of items in submenu: " + std::to_string(n),
-                            "Update_Menu Error");
+    vantix::checks::refuse("Error! Illegal number of items in submenu: " + std::to_string(n),
+                           "Update_Menu Error");
     return;
   }
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 #include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
-#include "VANTIX/VANTIX_LIB/menus/menu_checks.hpp"
-#include "VANTIX/VANTIX_LIB/menus/menus.hpp"
+#include "VANTIX/VANTIX_LIB/menus/menu_tracking.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/timing.hpp"
 
@@ -107,7 +107,8 @@ namespace vantix::menus {
 bool track_menu() {
   CURRENT_STATE& a = ACTIVE_CTRL;
   for (;;) {
-    if (!control_in_use(a.ACTIVE_MENU, "Error! Illegal menu index: ", "Menu_Process Error")) {
+    if (!checks::control_in_use(a.ACTIVE_MENU, "Error! Illegal menu index: ",
+                                "Menu_Process Error")) {
       return false;
     }
     CONTROL& title = B[a.ACTIVE_MENU];
@@ -120,12 +121,12 @@ bool track_menu() {
       return true;
     }
     if (n > kMostItems) {
-      dialogs::refuse("Error! Too many items in submenu", "Menu_Process Error");
+      checks::refuse("Error! Too many items in submenu", "Menu_Process Error");
       return false;
     }
     if (n < 0) {
-      dialogs::refuse("Error! Illegal number of items in submenu: " + std::to_string(n),
-                      "Menu_Process Error");
+      checks::refuse("Error! Illegal number of items in submenu: " + std::to_string(n),
+                     "Menu_Process Error");
       return false;
     }
 

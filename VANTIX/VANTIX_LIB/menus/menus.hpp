@@ -14,10 +14,7 @@ void UPDATE_MENU(int32_t INDX);
 // MENU_SELECT.
 void MENU_PROCESS();
 
-namespace vantix::menus {
-
-// MENU_PROCESS for the pump: false when the menu was refused (its message box shown), so that
-// nothing is reported.
-bool track_menu();
-
-}  // namespace vantix::menus
+// Opens the context menu of the right-click zone or graph area ACTIVE_CTRL.INDX at the pointer
+// and tracks it until the next press; the row highlighted then is left in MENU_SELECT, -1 for
+// none.
+void MOUSE_POPUP_PROCESS();

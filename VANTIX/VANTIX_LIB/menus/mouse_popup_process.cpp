@@ -6,9 +6,9 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/menus/context_place.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 #include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
-#include "VANTIX/VANTIX_LIB/menus/menu_checks.hpp"
+#include "VANTIX/VANTIX_LIB/menus/context_place.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/image.hpp"
 #include "platform/gfx/screen.hpp"
@@ -92,15 +92,15 @@ void track(const OpenMenu& m) {
 
 void MOUSE_POPUP_PROCESS() {
   CURRENT_STATE& a = ACTIVE_CTRL;
-  if (!vantix::menus::control_in_use(a.INDX, "Error! Illegal context menu index: ", kTitle)) {
+  if (!vantix::checks::control_in_use(a.INDX, "Error! Illegal context menu index: ", kTitle)) {
     a.MENU_SELECT = -1;
     return;
   }
   CONTROL& zone = B[a.INDX];
   const std::int32_t n = zone.SUB_MENU_NUM;
   if (n < 0 || n > kItemSlots) {
-    vantix::dialogs::refuse("Error! Illegal number of items in context menu: " + std::to_string(n),
-                            kTitle);
+    vantix::checks::refuse("Error! Illegal number of items in context menu: " + std::to_string(n),
+                           kTitle);
     a.MENU_SELECT = -1;
     return;
   }

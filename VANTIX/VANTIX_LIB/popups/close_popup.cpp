@@ -3,11 +3,12 @@
 #include <cstdint>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
+#include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
 
 void CLOSE_POPUP() {
   const int32_t index = ACTIVE_CTRL.ACTIVE_POPUP;
-  if (!vantix::popups::popup_index_valid(index, "Error in: Close_PopUp")) return;
+  if (!vantix::checks::popup_index_valid(index, "Error in: Close_PopUp")) return;
   FORM& f = POPUP[index];
 
   RESTVID();

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
+#include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
 #include "platform/failure.hpp"
 #include "platform/gfx/image.hpp"
 #include "platform/gfx/view.hpp"
@@ -21,22 +22,22 @@ constexpr int kFadeSleepMs = 15;
 // A record that would make the window read or write outside a table, or have no picture, is
 // refused before anything changes.
 bool record_usable(int32_t index) {
-  if (!pu::popup_index_valid(index, kTitle)) return false;
+  if (!vantix::checks::popup_index_valid(index, kTitle)) return false;
   const FORM& f = POPUP[index];
   if (f.NUM_CTRL < 0 || f.NUM_CTRL > pu::kMostMembers) {
-    vantix::dialogs::refuse("Illegal number of controls in PopUp: " + std::to_string(f.NUM_CTRL),
-                            kTitle);
+    vantix::checks::refuse("Illegal number of controls in PopUp: " + std::to_string(f.NUM_CTRL),
+                           kTitle);
     return false;
   }
   for (int32_t i = 0; i < f.NUM_CTRL; ++i) {
     const int32_t m = f.CTRL_INDX[i];
     if (m < 0 || m >= NUM_CTRL_TOTAL) {
-      vantix::dialogs::refuse("Illegal control index in PopUp: " + std::to_string(m), kTitle);
+      vantix::checks::refuse("Illegal control index in PopUp: " + std::to_string(m), kTitle);
       return false;
     }
   }
   if (f.X2 < f.X1 || f.Y2 < f.Y1) {
-    vantix::dialogs::refuse("Illegal size for PopUp: " + std::to_string(index), kTitle);
+    vantix::checks::refuse("Illegal size for PopUp: " + std::to_string(index), kTitle);
     return false;
   }
   const int32_t generated = f.EXIT_BUTTON_MSSG.empty() ? 1 : 2;

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 
 void KILL_POPUP(int32_t INDX) {
   // Only a record in use can go: deleting one above the count would drop the last real window
   // and could take the count below zero.
   const int32_t in_use = std::min(NUM_POPUP_TOTAL, POPUP.size());
   if (INDX < 0 || INDX >= in_use) {
-    vantix::dialogs::refuse("Illegal index for PopUp: " + std::to_string(INDX),
-                            "Error in: Kill_PopUp");
+    vantix::checks::refuse("Illegal index for PopUp: " + std::to_string(INDX),
+                           "Error in: Kill_PopUp");
     return;
   }
   if (INDX < in_use - 1) {

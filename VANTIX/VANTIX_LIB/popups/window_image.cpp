@@ -3,7 +3,7 @@
 
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/capture_clipped.hpp"
-#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
+#include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
 #include "platform/gfx/draw.hpp"
 
 namespace vantix::popups {

@@ -1,7 +1,10 @@
 // POLLEVENT: at most one event from the queue, the toolkit's behaviour for it, and the code
 // the program dispatches on.
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/input/pointer.hpp"
 #include "VANTIX/VANTIX_LIB/pump/pump_steps.hpp"
+#include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
+#include "VANTIX/VANTIX_LIB/records/started.hpp"
 #include "platform/gfx/view.hpp"
 #include "platform/input/event.hpp"
 
@@ -29,24 +32,8 @@ std::int32_t POLLEVENT() {
 
 namespace vantix::pump {
 
-namespace {
-
-void store_pointer(std::int32_t x, std::int32_t y) {
-  if (x <= SCREEN_WIDTH) MOUSE_NOW.X = x;
-  if (y <= SCREEN_HEIGHT) MOUSE_NOW.Y = y;
-}
-
-}  // namespace
-
-// A press is hit-tested at MOUSE_NOW, so the moves a handler drops must still move it, or the
-// press would act on the control the pointer has left. A drag's drop relies on MOUSE_NOW being
-// where the drag last drew, so during one it stays.
-void move_dropped(std::int32_t x, std::int32_t y) {
-  if (POPUP_SELECT == 0 && SCROLL_SELECT == 0) store_pointer(x, y);
-}
-
 void pointer_moved(std::int32_t x, std::int32_t y) {
-  store_pointer(x, y);
+  input::store_pointer(x, y);
   if (POPUP_SELECT == 1) {
     window_drag_step();
   } else if (SCROLL_SELECT == 1) {

@@ -2,6 +2,7 @@
 // and the drop of a dragged pop-up window.
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/pump/pump_steps.hpp"
+#include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
 
 namespace vantix::pump {
 

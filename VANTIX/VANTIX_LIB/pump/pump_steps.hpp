@@ -7,8 +7,6 @@
 namespace vantix::pump {
 
 void pointer_moved(std::int32_t x, std::int32_t y);
-// A move that CLEAREVENTS drops: only its position is kept, and none during a drag.
-void move_dropped(std::int32_t x, std::int32_t y);
 std::int32_t button_pressed(std::int32_t button);
 std::int32_t button_released();
 

@@ -3,6 +3,7 @@
 // while the left button alone stays down.
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/pump/pump_steps.hpp"
+#include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/mouse.hpp"
 #include "platform/input/timing.hpp"

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
+#include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
 #include "VANTIX/VANTIX_LIB/pump/pump_steps.hpp"
+#include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
+#include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/gfx/view.hpp"
 

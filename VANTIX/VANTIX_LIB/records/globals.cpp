@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 #include "VANTIX/build_paths.hpp"
 
 std::int32_t MAX_CTRL = 256;

@@ -106,24 +106,3 @@ extern std::string PATH;
 extern CURRENT_STATE ACTIVE_CTRL;
 extern MOUSE_TYPE MOUSE_NOW;
 extern MOUSE_TYPE MOUSE_PREV;
-
-namespace vantix {
-
-// State of the event pump, kept between calls.
-namespace pump {
-extern std::int8_t POPUP_SELECT;   // 1 while a pop-up window is dragged by its drag bar
-extern std::int8_t SCROLL_SELECT;  // 1 while a scroll-bar thumb is dragged
-extern float SCROLL_POS_INIT;      // the dragged bar's position when the drag began
-extern std::int32_t X_LAST;        // pointer position last acted on during a drag
-extern std::int32_t Y_LAST;
-}  // namespace pump
-
-// The number of control records in use, held to the table: 0 to B.size().
-std::int32_t controls_in_use();
-
-// The records kept beyond MAX_CTRL and MAX_POPUP for the toolkit's own message boxes: the
-// window's exit button and drag bar, and its window record.
-inline constexpr std::int32_t kReservedControls = 2;
-inline constexpr std::int32_t kReservedWindows = 1;
-
-}  // namespace vantix

@@ -7,6 +7,7 @@
 
 #include "VANTIX/VANTIX.hpp"
 
+
 namespace vantix {
 namespace {
 

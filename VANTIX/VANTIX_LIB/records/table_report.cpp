@@ -2,7 +2,7 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/records/checked_table.hpp"
+#include "VANTIX/VANTIX_LIB/records/started.hpp"
 #include "platform/failure.hpp"
 
 namespace vantix {

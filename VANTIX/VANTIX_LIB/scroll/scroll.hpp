@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "VANTIX/VANTIX_LIB/records/control_records.hpp"
-
 // Appends a scroll bar for the current control ACTIVE_CTRL.INDX, its bottom-right corner at
 // (XR, YD) and S_LENGTH long: along the right edge for "V" (either case), else along the bottom.
 // A control that still has its bar keeps it (only its place is set again), even in a full table.
@@ -18,11 +16,3 @@ void SET_SCROLL_LEN(std::int32_t BAR_LEN);
 
 // Gives the current control's bar the control's V_SCROLL_POS and draws the bar on the screen.
 void DRAW_SCROLL();
-
-namespace vantix::scroll {
-
-// The scroll bar of control `owner`, or null when it has none: its SCROLL_HND must name a
-// scroll bar in use that names it back.
-CONTROL* live_bar(std::int32_t owner);
-
-}  // namespace vantix::scroll

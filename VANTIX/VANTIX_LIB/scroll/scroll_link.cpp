@@ -5,7 +5,9 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
+#include "VANTIX/VANTIX_LIB/records/table_use.hpp"
+#include "VANTIX/VANTIX_LIB/scroll/scroll_link.hpp"
 
 namespace {
 
@@ -60,7 +62,7 @@ void CREATE_SCROLL(std::int32_t XR, std::int32_t YD, std::int32_t S_LENGTH,
   const std::int32_t O = ACTIVE_CTRL.INDX;
   const std::int32_t n = NUM_CTRL_TOTAL;
   if (O < 0 || O >= vantix::controls_in_use()) {
-    vantix::dialogs::refuse("Illegal Ctrl_Indx = " + std::to_string(O), kTitle);
+    vantix::checks::refuse("Illegal Ctrl_Indx = " + std::to_string(O), kTitle);
     return;
   }
   // A box that overflows, fits and overflows again keeps the bar it has: that needs no room.
@@ -69,13 +71,13 @@ void CREATE_SCROLL(std::int32_t XR, std::int32_t YD, std::int32_t S_LENGTH,
     return;
   }
   if (n >= B.size()) {
-    vantix::dialogs::refuse("No room for a scroll bar in the control table", kTitle);
+    vantix::checks::refuse("No room for a scroll bar in the control table", kTitle);
     return;
   }
   FORM* F = nullptr;
   const std::int32_t p = ACTIVE_CTRL.ACTIVE_POPUP;
   if (p != -1) {
-    if (!vantix::popups::popup_index_valid(p, kTitle)) return;
+    if (!vantix::checks::popup_index_valid(p, kTitle)) return;
     // Only a member's bar belongs to the window. Any other box is drawn meanwhile only as the
     // window greys it; a bar made now would sit among the window's controls and be cut off
     // with them, so it gets its bar when it is drawn after the window has closed.
@@ -83,8 +85,8 @@ void CREATE_SCROLL(std::int32_t XR, std::int32_t YD, std::int32_t S_LENGTH,
     F = &POPUP[p];
     // The bar's index goes into the member slot just past the members.
     if (!F->CTRL_INDX.in_range(F->NUM_CTRL)) {
-      vantix::dialogs::refuse("Illegal number of controls in PopUp: " + std::to_string(F->NUM_CTRL),
-                              kTitle);
+      vantix::checks::refuse("Illegal number of controls in PopUp: " + std::to_string(F->NUM_CTRL),
+                             kTitle);
       return;
     }
   }

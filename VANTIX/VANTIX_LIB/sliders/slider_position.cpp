@@ -3,18 +3,19 @@
 #include <cstdlib>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
-#include "VANTIX/VANTIX_LIB/sliders/sliders.hpp"
+#include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 
 void SET_SLIDER_POS(int32_t CTRL_INDX, float SVALUE) {
   if (CTRL_INDX < 0 || CTRL_INDX >= vantix::controls_in_use()) {
-    vantix::dialogs::refuse("Set_Slider_Pos: Illegal Ctrl_Indx = " + vantix::integer_text(CTRL_INDX),
-                            "Error");
+    vantix::checks::refuse("Set_Slider_Pos: Illegal Ctrl_Indx = " + vantix::integer_text(CTRL_INDX),
+                           "Error");
     return;
   }
   CONTROL& s = B[CTRL_INDX];
   if (s.CTRL_TYPE != CTRL_SLIDER) {
-    vantix::dialogs::refuse("Set_Slider_Pos: Ctrl_Indx does not point to slider", "Error");
+    vantix::checks::refuse("Set_Slider_Pos: Ctrl_Indx does not point to slider", "Error");
     return;
   }
   vantix::draw::hold_geometry(s);

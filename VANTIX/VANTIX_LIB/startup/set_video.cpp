@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/started.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/gfx/view.hpp"

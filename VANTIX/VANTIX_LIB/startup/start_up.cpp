@@ -2,30 +2,16 @@
 // a first window the size of the desktop, whose size gives the default window and work area.
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/records/owned_images.hpp"
+#include "VANTIX/VANTIX_LIB/records/started.hpp"
+#include "VANTIX/VANTIX_LIB/records/table_use.hpp"
+#include "VANTIX/VANTIX_LIB/startup/start_up.hpp"
 #include "platform/base/process.hpp"
-#include "platform/failure.hpp"
 #include "platform/gfx/screen.hpp"
 
 namespace vantix {
-namespace {
-
-bool has_started = false;
-
-}  // namespace
-
-bool started() { return has_started; }
-
-void require_started(const std::source_location& where) {
-  if (has_started) return;
-  platform::fail(platform::FailureKind::NotStarted,
-                 "the start-up block has not run. A program does not define main: the "
-                 "toolkit's main (library vantix_main) runs the start-up block and then the "
-                 "program's own part, int vantix::program_main(), whose result is the exit code",
-                 where);
-}
 
 void start_up() {
-  has_started = true;
+  mark_started();
   const struct {
     const std::string& file;
     std::uint8_t slot;

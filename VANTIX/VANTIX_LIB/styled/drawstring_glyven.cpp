@@ -4,7 +4,6 @@
 
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/styled/markup.hpp"
-#include "VANTIX/VANTIX_LIB/styled/styled_text.hpp"
 #include "platform/gfx/text.hpp"
 
 namespace {

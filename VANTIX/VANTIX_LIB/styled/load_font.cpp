@@ -3,7 +3,6 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
-#include "VANTIX/VANTIX_LIB/styled/styled_text.hpp"
 #include "platform/base/directory.hpp"
 
 namespace {

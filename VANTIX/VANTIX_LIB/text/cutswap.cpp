@@ -4,6 +4,7 @@
 
 #include "VANTIX/VANTIX.hpp"
 
+
 std::string CUTSWAP(const std::string& TXT, std::int32_t IDX0, std::int32_t IDX1,
                     const std::string& NEWTXT) {
   const auto held = [&](std::int32_t n) {

@@ -7,6 +7,7 @@
 
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/scroll/scroll_link.hpp"
 #include "VANTIX/VANTIX_LIB/text/text_box_parts.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/view.hpp"

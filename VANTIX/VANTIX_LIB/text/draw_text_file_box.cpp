@@ -6,6 +6,7 @@
 
 #include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/scroll/scroll_link.hpp"
 #include "VANTIX/VANTIX_LIB/text/text_file.hpp"
 #include "platform/gfx/text.hpp"
 

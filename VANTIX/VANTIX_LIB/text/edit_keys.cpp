@@ -4,6 +4,7 @@
 
 #include "VANTIX/VANTIX.hpp"
 
+
 namespace vantix::text {
 namespace {
 

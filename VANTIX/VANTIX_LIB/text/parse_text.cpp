@@ -6,6 +6,7 @@
 
 #include "VANTIX/VANTIX.hpp"
 
+
 namespace {
 
 constexpr std::int32_t kLastLine = 12;  // 13 lines at most

@@ -1,4 +1,5 @@
-// Text boxes: word wrap, the caret editor's helpers and the clipboard.
+// Text boxes: typing and the line editor, word wrap, the editor's helpers, the clipboard, the
+// message log and the line-entry box.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -21,3 +22,19 @@ std::string CUTSWAP(const std::string& TXT, std::int32_t IDX0, std::int32_t IDX1
 void WRITECLIPBOARD(const std::string& TEXT, std::uint32_t CPFORMAT, std::uintptr_t HWND);
 std::string READCLIPBOARD(std::uint32_t CPFORMAT, std::uintptr_t HWND);
 void CLEARCLIPBOARD(std::uintptr_t HWND);
+
+// Typing into the simple text box ACTIVE_CTRL.INDX names, until Enter, Tab or a press outside.
+void TEXTBOX_PROCESS();
+// The line editor of the text box with caret ACTIVE_CTRL.INDX names: SELECT_TEXT places the
+// caret under the pointer and drags a selection out from there; EDIT_TEXT edits until Esc,
+// Enter, Tab or a press outside the box.
+void SELECT_TEXT();
+void EDIT_TEXT();
+
+// Appends MYSTRING to the message log, the text-file box DEFAULT_TXTFILEBOX names, and shows
+// the box scrolled to its end.
+void BOX_PRINT(const std::string& MYSTRING);
+
+// A box at (X, Y) that writes each line typed to the open file FN; an empty line closes it.
+void TEXT_TO_FILE(std::int32_t X, std::int32_t Y, std::int32_t MAX_CHR, std::int32_t NUM_LINE,
+                  std::int32_t FN, const std::string& TITLE);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/scroll/scroll_link.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/keys.hpp"
 #include "platform/input/mouse.hpp"

@@ -1,6 +1,8 @@
 #include "toolkit_fixture.hpp"
 
 #include "VANTIX/VANTIX_LIB/records/owned_images.hpp"
+#include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
+#include "VANTIX/VANTIX_LIB/startup/start_up.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/event.hpp"
 #include "platform/input/sink.hpp"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/startup/start_up.hpp"
 #include "block_font.hpp"
 #include "platform/backend_sdl/sdl_backend.hpp"
 #include "platform/platform.hpp"

@@ -1,6 +1,6 @@
 // The hooks' empty bodies. They are weak: a program that defines a routine of the same name
 // replaces the body at link time.
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/hooks/hooks.hpp"
 
 [[gnu::weak]] void SERVE_SLIDER() {}
 [[gnu::weak]] void PLOT_CURSOR2() {}

@@ -1,0 +1,14 @@
+// The pointer's position in MOUSE_NOW: from the moves the pump acts on and from those that
+// CLEAREVENTS drops.
+#pragma once
+#include <cstdint>
+
+namespace vantix::input {
+
+// MOUSE_NOW at (x, y), each coordinate only within the window.
+void store_pointer(std::int32_t x, std::int32_t y);
+
+// A move that CLEAREVENTS drops: only its position is kept, and none during a drag.
+void move_dropped(std::int32_t x, std::int32_t y);
+
+}  // namespace vantix::input
