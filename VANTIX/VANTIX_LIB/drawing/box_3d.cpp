@@ -1,5 +1,6 @@
 // BOX_3D: the sunken box, W + 1 by H + 1 pixels, dark on its top and left, light below and right.
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/drawing/drawing.hpp"
+#include "VANTIX/VANTIX_LIB/records/control_records.hpp"
 #include "platform/gfx/draw.hpp"
 
 void BOX_3D(std::int32_t X, std::int32_t Y, std::int32_t W, std::int32_t H, std::uint32_t COLOR_MAIN,

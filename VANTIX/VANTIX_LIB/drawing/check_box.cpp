@@ -1,7 +1,9 @@
 // Kind 7, the check box: a body, a sunken square (left for "L", else right), its cross when
 // checked, and the caption beside the square.
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/drawing/drawing.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/gfx/draw.hpp"
 
 namespace vantix::draw {

@@ -1,7 +1,8 @@
 // Kind 1, the command button: nested filled boxes by state, the centred caption and, when
 // hovered or pressed, the dotted focus outline.
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/gfx/draw.hpp"
 
 namespace vantix::draw {

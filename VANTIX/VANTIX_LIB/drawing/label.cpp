@@ -1,6 +1,6 @@
 // Kind 9, the label: a filled box with its caption centred and cut at the box's edges.
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/view.hpp"
 

@@ -1,8 +1,9 @@
 // The saved screen under an open list, its row bar, and waiting for the release.
 #include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/capture_clipped.hpp"
+#include "VANTIX/VANTIX_LIB/input/input.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/input/timing.hpp"
 
 namespace vantix::drop_down {

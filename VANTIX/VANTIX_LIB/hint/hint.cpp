@@ -2,8 +2,10 @@
 // pressed or five seconds pass, and then gives back the screen under it.
 #include <cstdlib>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/hint/hint.hpp"
 #include "VANTIX/VANTIX_LIB/hint/hint_parts.hpp"
+#include "VANTIX/VANTIX_LIB/input/input.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/view.hpp"
 #include "platform/input/keys.hpp"

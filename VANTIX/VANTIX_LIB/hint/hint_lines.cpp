@@ -1,8 +1,8 @@
 // The hint's lines: empty ones never count, so runs of line feeds give a single break.
 #include <algorithm>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/hint/hint_parts.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 
 namespace vantix::hint {
 

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "VANTIX/VANTIX.hpp"
-
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 
 namespace vantix {
 namespace {

@@ -1,7 +1,7 @@
 // The report of an index that falls outside its table.
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/checked_table.hpp"
 #include "VANTIX/VANTIX_LIB/records/started.hpp"
 #include "platform/failure.hpp"
 

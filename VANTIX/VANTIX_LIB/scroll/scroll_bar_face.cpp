@@ -2,8 +2,10 @@
 // is drawn upright.
 #include <cstdint>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/records/control_records.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/round_even.hpp"
 #include "platform/gfx/draw.hpp"
 
 namespace vantix::draw {

@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/sliders/slider_arrows.hpp"
 #include "VANTIX/VANTIX_LIB/sliders/slider_geometry.hpp"
 #include "platform/gfx/draw.hpp"

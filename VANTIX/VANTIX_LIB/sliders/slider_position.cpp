@@ -2,10 +2,14 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/numbers/number_format.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/records/round_even.hpp"
 #include "VANTIX/VANTIX_LIB/records/table_use.hpp"
+#include "VANTIX/VANTIX_LIB/sliders/sliders.hpp"
 
 void SET_SLIDER_POS(int32_t CTRL_INDX, float SVALUE) {
   if (CTRL_INDX < 0 || CTRL_INDX >= vantix::controls_in_use()) {

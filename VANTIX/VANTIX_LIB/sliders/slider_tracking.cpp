@@ -2,10 +2,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/hooks/hooks.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 #include "VANTIX/VANTIX_LIB/sliders/slider_geometry.hpp"
+#include "VANTIX/VANTIX_LIB/sliders/sliders.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/mouse.hpp"
 #include "platform/input/timing.hpp"

@@ -1,5 +1,7 @@
 // CLEAR_ALL: forget what the last event concerned and drop the input that waits.
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/input/input.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/startup/startup.hpp"
 #include "platform/input/keys.hpp"
 
 void CLEAR_ALL() {

@@ -1,6 +1,7 @@
 // LOAD_GLYVEN: a font file into a slot of FONT, found by its bare name or in FONT_PATH. A name
 // not found as written is also looked for ignoring letter case, as Windows would find it.
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/startup/startup.hpp"
 #include "platform/base/files.hpp"
 
 namespace {

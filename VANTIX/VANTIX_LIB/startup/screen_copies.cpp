@@ -1,5 +1,6 @@
 // Whole-screen save and restore on video page 1, and the work area's copy in IMAGE_BUFFER.
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/startup/startup.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/gfx/view.hpp"
 

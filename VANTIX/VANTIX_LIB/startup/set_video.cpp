@@ -1,8 +1,10 @@
 // SETVIDEO, SETPANEL and CLRSCRN: the program's window and its panel layouts.
 #include <algorithm>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/drawing/drawing.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/started.hpp"
+#include "VANTIX/VANTIX_LIB/startup/startup.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/gfx/view.hpp"

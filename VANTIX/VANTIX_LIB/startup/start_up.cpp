@@ -1,10 +1,12 @@
 // The start-up block: the control families' fonts, the two tables, the interaction state and
 // a first window the size of the desktop, whose size gives the default window and work area.
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/owned_images.hpp"
+#include "VANTIX/VANTIX_LIB/records/round_even.hpp"
 #include "VANTIX/VANTIX_LIB/records/started.hpp"
 #include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 #include "VANTIX/VANTIX_LIB/startup/start_up.hpp"
+#include "VANTIX/VANTIX_LIB/startup/startup.hpp"
 #include "platform/base/process.hpp"
 #include "platform/gfx/screen.hpp"
 

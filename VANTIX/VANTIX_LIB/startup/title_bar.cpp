@@ -1,6 +1,7 @@
 // TITLEBAR: a framed caption box at (X, Y), centred in the work area for a negative X.
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/startup/startup.hpp"
 #include "platform/gfx/draw.hpp"
 
 void TITLEBAR(std::int32_t X, std::int32_t Y, const std::string& MSSG, std::uint32_t BCK_COLOR,
