@@ -3,7 +3,9 @@
 
 #include <cmath>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/records/round_even.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 #include "platform/gfx/view.hpp"
 
 namespace vantix::graphs {

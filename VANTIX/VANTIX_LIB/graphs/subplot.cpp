@@ -1,6 +1,8 @@
 // SUBPLOT: the graph view placed as fractions of the work area.
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/graphs/graph_frame.hpp"
+#include "VANTIX/VANTIX_LIB/graphs/graphs.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/records/round_even.hpp"
 #include "platform/gfx/view.hpp"
 
 namespace {

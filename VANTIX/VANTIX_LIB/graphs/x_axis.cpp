@@ -1,8 +1,10 @@
 // XAXIS: a horizontal axis with ticks, labels hanging below it, and a title.
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/graphs/axis_frame.hpp"
 #include "VANTIX/VANTIX_LIB/graphs/axis_ticks.hpp"
 #include "VANTIX/VANTIX_LIB/graphs/graph_frame.hpp"
+#include "VANTIX/VANTIX_LIB/graphs/graphs.hpp"
+#include "VANTIX/VANTIX_LIB/numbers/number_format.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/view.hpp"
 

@@ -1,9 +1,10 @@
 // YAXIS: a vertical axis with ticks, labels right-aligned to its left, and a title reading
 // upward.
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/graphs/axis_frame.hpp"
 #include "VANTIX/VANTIX_LIB/graphs/axis_ticks.hpp"
 #include "VANTIX/VANTIX_LIB/graphs/graph_frame.hpp"
+#include "VANTIX/VANTIX_LIB/graphs/graphs.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/view.hpp"
 

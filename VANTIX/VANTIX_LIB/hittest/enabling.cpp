@@ -1,7 +1,9 @@
 // DISABLE and ENABLE_CONTROLS: every control greyed out around a pop-up window, and back.
 #include <algorithm>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/hittest/hittest.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 
 void DISABLE(const std::string& LABEL) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/hittest/hittest.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/screen.hpp"
 

@@ -1,7 +1,9 @@
 // KILL_CTRL: removes the first control of a caption; the ones above it move down a slot and a
 // box and its scroll bar keep pointing at each other.
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/checks/checks.hpp"
+#include "VANTIX/VANTIX_LIB/hittest/hittest.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/owned_images.hpp"
 #include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 

@@ -3,9 +3,12 @@
 // the pointer on and off its knob. Each redraw is shown at once.
 #include <cstdlib>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/hittest/hittest.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/table_use.hpp"
+#include "VANTIX/VANTIX_LIB/scroll/scroll.hpp"
 #include "VANTIX/VANTIX_LIB/scroll/scroll_link.hpp"
 #include "platform/gfx/screen.hpp"
 

@@ -1,5 +1,7 @@
 // WHICHCTRL and GET_CTRL_INDX: controls later in the table lie on top, so both scan downward.
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/hittest/hittest.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 
 std::int32_t WHICHCTRL() {

@@ -2,9 +2,12 @@
 // Hovering leaves it as it is; a press shows only in the arrow button.
 #include <cstdint>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/drawing/drawing.hpp"
 #include "VANTIX/VANTIX_LIB/lists/list_tracking.hpp"
+#include "VANTIX/VANTIX_LIB/lists/lists.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 
 namespace vantix::draw {
 namespace {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 #include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
+#include "VANTIX/VANTIX_LIB/input/input.hpp"
 #include "VANTIX/VANTIX_LIB/lists/list_tracking.hpp"
+#include "VANTIX/VANTIX_LIB/lists/lists.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/image.hpp"
 #include "platform/input/timing.hpp"

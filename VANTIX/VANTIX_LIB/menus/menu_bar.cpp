@@ -1,8 +1,10 @@
 // The menu bar: its painting and its title controls.
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/checks/checks.hpp"
+#include "VANTIX/VANTIX_LIB/menus/menus.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/image.hpp"
 

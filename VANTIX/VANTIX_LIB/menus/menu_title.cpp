@@ -1,9 +1,10 @@
 // Kind 2, a menu-bar title: its body and caption by state and, when pressed, its drop-down
 // shown below the bar over a saved copy of the screen there.
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/capture_clipped.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
 #include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/gfx/draw.hpp"
 
 namespace vantix::draw {

@@ -4,10 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 #include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
+#include "VANTIX/VANTIX_LIB/hittest/hittest.hpp"
+#include "VANTIX/VANTIX_LIB/input/input.hpp"
 #include "VANTIX/VANTIX_LIB/menus/menu_tracking.hpp"
+#include "VANTIX/VANTIX_LIB/menus/menus.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/timing.hpp"
 

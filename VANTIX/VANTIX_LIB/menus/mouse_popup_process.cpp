@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/checks/checks.hpp"
 #include "VANTIX/VANTIX_LIB/drop_down/drop_down.hpp"
+#include "VANTIX/VANTIX_LIB/input/input.hpp"
 #include "VANTIX/VANTIX_LIB/menus/context_place.hpp"
+#include "VANTIX/VANTIX_LIB/menus/menus.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/image.hpp"
 #include "platform/gfx/screen.hpp"

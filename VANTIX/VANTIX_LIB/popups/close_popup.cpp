@@ -2,9 +2,14 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/checks/checks.hpp"
+#include "VANTIX/VANTIX_LIB/hittest/hittest.hpp"
+#include "VANTIX/VANTIX_LIB/input/input.hpp"
+#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
 #include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/startup/startup.hpp"
 
 void CLOSE_POPUP() {
   const int32_t index = ACTIVE_CTRL.ACTIVE_POPUP;

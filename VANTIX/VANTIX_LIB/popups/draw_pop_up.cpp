@@ -2,9 +2,13 @@
 #include <cstdint>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/checks/checks.hpp"
+#include "VANTIX/VANTIX_LIB/hittest/hittest.hpp"
+#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
 #include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/startup/startup.hpp"
 #include "platform/failure.hpp"
 #include "platform/gfx/image.hpp"
 #include "platform/gfx/view.hpp"

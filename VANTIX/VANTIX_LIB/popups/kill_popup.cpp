@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/checks/checks.hpp"
+#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 
 void KILL_POPUP(int32_t INDX) {
   // Only a record in use can go: deleting one above the count would drop the last real window

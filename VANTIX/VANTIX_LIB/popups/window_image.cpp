@@ -1,9 +1,9 @@
 // The picture of a pop-up window: body, title bar, frames, title and the exit button's strip.
 #include <cstdint>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/capture_clipped.hpp"
 #include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/gfx/draw.hpp"
 
 namespace vantix::popups {

@@ -2,7 +2,10 @@
 // DEFAULT_TXTFILEBOX names, and the box shown scrolled to its end.
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/scroll/scroll.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 #include "VANTIX/VANTIX_LIB/text/text_file.hpp"
 #include "platform/gfx/text.hpp"
 

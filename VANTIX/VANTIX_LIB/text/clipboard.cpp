@@ -2,7 +2,7 @@
 // Results are not looked at: a clipboard that cannot be opened leaves everything as it was.
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 #include "platform/desk/clipboard.hpp"
 
 namespace desk = platform::desk;

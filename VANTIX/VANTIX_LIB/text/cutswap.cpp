@@ -2,8 +2,7 @@
 #include <algorithm>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
-
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 
 std::string CUTSWAP(const std::string& TXT, std::int32_t IDX0, std::int32_t IDX1,
                     const std::string& NEWTXT) {

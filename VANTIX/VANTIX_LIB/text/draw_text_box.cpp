@@ -5,9 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/drawing/drawing.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/records/round_even.hpp"
+#include "VANTIX/VANTIX_LIB/scroll/scroll.hpp"
 #include "VANTIX/VANTIX_LIB/scroll/scroll_link.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 #include "VANTIX/VANTIX_LIB/text/text_box_parts.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/view.hpp"

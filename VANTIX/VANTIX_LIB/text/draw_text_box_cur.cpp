@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/drawing/drawing.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/records/round_even.hpp"
 #include "VANTIX/VANTIX_LIB/text/text_box_parts.hpp"
 #include "platform/gfx/draw.hpp"
 

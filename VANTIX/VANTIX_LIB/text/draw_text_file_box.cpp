@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/drawing/drawing.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/records/round_even.hpp"
+#include "VANTIX/VANTIX_LIB/scroll/scroll.hpp"
 #include "VANTIX/VANTIX_LIB/scroll/scroll_link.hpp"
 #include "VANTIX/VANTIX_LIB/text/text_file.hpp"
 #include "platform/gfx/text.hpp"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "VANTIX/VANTIX.hpp"
-
+#include "VANTIX/VANTIX_LIB/records/state_records.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 
 namespace vantix::text {
 namespace {

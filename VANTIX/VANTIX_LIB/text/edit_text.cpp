@@ -10,8 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/hittest/hittest.hpp"
+#include "VANTIX/VANTIX_LIB/input/input.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/records/round_even.hpp"
 #include "VANTIX/VANTIX_LIB/text/edit_keys.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 #include "platform/gfx/draw.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/keys.hpp"

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/records/round_even.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 #include "VANTIX/VANTIX_LIB/text/text_box_parts.hpp"
 
 namespace {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 #include "platform/base/files.hpp"
 #include "platform/failure.hpp"
 #include "platform/gfx/draw.hpp"

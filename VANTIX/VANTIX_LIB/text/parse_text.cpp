@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "VANTIX/VANTIX.hpp"
-
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 
 namespace {
 

@@ -7,7 +7,10 @@
 #include <optional>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/input/input.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/records/round_even.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/timing.hpp"
 

@@ -1,7 +1,7 @@
 // Side captions of text boxes: a left caption over a strip of the colour found beside the box,
 // a right caption drawn straight over what is there.
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/drawing/draw_frame.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/text/text_box_parts.hpp"
 #include "platform/gfx/draw.hpp"
 

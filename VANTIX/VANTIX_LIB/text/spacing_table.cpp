@@ -3,7 +3,7 @@
 // caret with it, and a box with a selection draws character by character with it.
 #include <cstdint>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/text/text_box_parts.hpp"
 
 namespace vantix::text {

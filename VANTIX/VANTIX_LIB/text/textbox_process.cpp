@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/input/input.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/scroll/scroll.hpp"
 #include "VANTIX/VANTIX_LIB/scroll/scroll_link.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/keys.hpp"
 #include "platform/input/mouse.hpp"
