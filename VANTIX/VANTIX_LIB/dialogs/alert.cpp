@@ -4,8 +4,12 @@
 #include <span>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/dialogs/dialog_window.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
+#include "VANTIX/VANTIX_LIB/input/input.hpp"
+#include "VANTIX/VANTIX_LIB/pump/pump.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "platform/input/keys.hpp"
 #include "platform/input/timing.hpp"
 

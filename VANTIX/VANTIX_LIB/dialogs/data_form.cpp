@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/dialogs/dialog_window.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
 #include "VANTIX/VANTIX_LIB/dialogs/form_fields.hpp"
 #include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/startup/startup.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // The command buttons in the bottom row of the question and the form.
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/dialogs/dialog_window.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 
 namespace vantix::dialogs {
 

@@ -1,10 +1,15 @@
 // The window a dialog runs in.
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/dialogs/dialog_window.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
 #include "VANTIX/VANTIX_LIB/dialogs/set_aside.hpp"
+#include "VANTIX/VANTIX_LIB/input/input.hpp"
+#include "VANTIX/VANTIX_LIB/popups/popups.hpp"
 #include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
+#include "VANTIX/VANTIX_LIB/pump/pump.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 #include "platform/failure.hpp"
 #include "platform/gfx/screen.hpp"

@@ -1,8 +1,9 @@
 // The toolkit's own refusals: a message box that leaves the program's interaction state alone.
 #include <tuple>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/checks/checks.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 
 namespace vantix::checks {
 

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/dialogs/dialog_window.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/table_use.hpp"
 #include "platform/gfx/screen.hpp"
 

@@ -1,8 +1,11 @@
 // POLLEVENT: at most one event from the queue, the toolkit's behaviour for it, and the code
 // the program dispatches on.
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/hittest/hittest.hpp"
 #include "VANTIX/VANTIX_LIB/input/pointer.hpp"
+#include "VANTIX/VANTIX_LIB/pump/pump.hpp"
 #include "VANTIX/VANTIX_LIB/pump/pump_steps.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
 #include "VANTIX/VANTIX_LIB/records/started.hpp"
 #include "platform/gfx/view.hpp"

@@ -1,10 +1,16 @@
 // A button pressed: the hit test at the pointer's last position, then the control's own
 // behaviour. Tracking loops run inside this call and return when their interaction ends.
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/hittest/hittest.hpp"
+#include "VANTIX/VANTIX_LIB/hooks/hooks.hpp"
 #include "VANTIX/VANTIX_LIB/lists/list_tracking.hpp"
 #include "VANTIX/VANTIX_LIB/menus/menu_tracking.hpp"
+#include "VANTIX/VANTIX_LIB/menus/menus.hpp"
 #include "VANTIX/VANTIX_LIB/pump/pump_steps.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
+#include "VANTIX/VANTIX_LIB/sliders/sliders.hpp"
+#include "VANTIX/VANTIX_LIB/text/text.hpp"
 #include "platform/input/event.hpp"
 
 namespace vantix::pump {

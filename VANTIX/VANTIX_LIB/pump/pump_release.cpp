@@ -1,7 +1,9 @@
 // A button released: the click of a command button, the end of a thumb drag, a slider let go,
 // and the drop of a dragged pop-up window.
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/hittest/hittest.hpp"
 #include "VANTIX/VANTIX_LIB/pump/pump_steps.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
 
 namespace vantix::pump {

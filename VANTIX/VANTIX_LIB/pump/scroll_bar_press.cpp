@@ -1,8 +1,9 @@
 // A scroll bar pressed: on its thumb the thumb is grabbed and then follows the pointer; above
 // or below it the bar pages toward the pointer, at once, after 500 ms and then every 100 ms,
 // while the left button alone stays down.
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/pump/pump_steps.hpp"
+#include "VANTIX/VANTIX_LIB/records/enumerations.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/input/mouse.hpp"

@@ -3,11 +3,12 @@
 // back and draws the window at its new place, kept inside the screen and below DYSMIN.
 #include <algorithm>
 
-#include "VANTIX/VANTIX.hpp"
 #include "VANTIX/VANTIX_LIB/popups/window_parts.hpp"
 #include "VANTIX/VANTIX_LIB/pump/pump_steps.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
 #include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
 #include "VANTIX/VANTIX_LIB/records/table_use.hpp"
+#include "VANTIX/VANTIX_LIB/startup/startup.hpp"
 #include "platform/gfx/screen.hpp"
 #include "platform/gfx/view.hpp"
 

@@ -2,8 +2,11 @@
 #include <cstdint>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/startup/startup.hpp"
 #include "VANTIX/VANTIX_LIB/styled/markup.hpp"
+#include "VANTIX/VANTIX_LIB/styled/styled_text.hpp"
 #include "platform/gfx/text.hpp"
 
 namespace {

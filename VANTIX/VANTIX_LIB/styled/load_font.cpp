@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <string>
 
-#include "VANTIX/VANTIX.hpp"
+#include "VANTIX/VANTIX_LIB/dialogs/dialogs.hpp"
+#include "VANTIX/VANTIX_LIB/records/globals.hpp"
+#include "VANTIX/VANTIX_LIB/styled/styled_text.hpp"
 #include "platform/base/directory.hpp"
 
 namespace {
