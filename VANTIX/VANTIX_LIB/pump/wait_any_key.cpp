@@ -1,5 +1,4 @@
 // WAIT_ANY_KEY: a line in the message log, then a key.
-
 #include <string>
 
 #include "VANTIX/VANTIX_LIB/pump/pump.hpp"
