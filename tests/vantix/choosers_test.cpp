@@ -70,6 +70,22 @@ TEST_F(ChoosersTest, GetFileNameSplitsOnlyAtTheSeparator) {
   EXPECT_EQ(PATH, data_.string() + "/");
 }
 
+// A chooser takes every event while it is up, its moves too: the press after it acts where the
+// pointer is when it closes, not where it was when it opened.
+TEST_F(ChoosersTest, ThePointerIsWhereTheChooserLeftIt) {
+  MOUSE_NOW.X = 5;
+  MOUSE_NOW.Y = 6;
+  script(Script().move(70, 40).key(scan::Esc));
+  EXPECT_EQ(GETFILENAME("Open", "txt"), "");
+  EXPECT_EQ(MOUSE_NOW.X, 70);
+  EXPECT_EQ(MOUSE_NOW.Y, 40);
+
+  script(Script().move(90, 50).key(scan::Esc));
+  EXPECT_EQ(FILESELECTFOLDER("Pick", 0, 0, data_.string()), "");
+  EXPECT_EQ(MOUSE_NOW.X, 90);
+  EXPECT_EQ(MOUSE_NOW.Y, 50);
+}
+
 TEST_F(ChoosersTest, LongPathsAreKeptWhole) {
   fs::path deep = data_;
   for (int i = 0; i < 6; ++i) deep /= std::string(50, static_cast<char>('a' + i));

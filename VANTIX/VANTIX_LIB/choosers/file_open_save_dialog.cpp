@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "VANTIX/VANTIX_LIB/choosers/choosers.hpp"
+#include "VANTIX/VANTIX_LIB/input/pointer.hpp"
 #include "platform/desk/file_dialogs.hpp"
 
 std::string FILEOPENSAVEDIALOG(std::int32_t IMODE, const char* SZTITLE, const char* SZINITIALDIR,
@@ -17,5 +18,6 @@ std::string FILEOPENSAVEDIALOG(std::int32_t IMODE, const char* SZTITLE, const ch
   std::replace(ofn.filter.begin(), ofn.filter.end(), '|', '\0');
   const bool chosen = IMODE == 0 ? platform::desk::get_open_file_name(ofn)
                                  : platform::desk::get_save_file_name(ofn);
+  vantix::input::moves_taken_by_dialog();  // the next press acts where the pointer is now
   return chosen ? ofn.file : std::string();
 }

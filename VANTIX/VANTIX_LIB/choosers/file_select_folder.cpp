@@ -1,5 +1,6 @@
 // FILESELECTFOLDER and its callback: the platform's folder browser.
 #include "VANTIX/VANTIX_LIB/choosers/choosers.hpp"
+#include "VANTIX/VANTIX_LIB/input/pointer.hpp"
 #include "VANTIX/VANTIX_LIB/records/state_records.hpp"
 #include "platform/desk/folder_browser.hpp"
 
@@ -15,7 +16,9 @@ std::string FILESELECTFOLDER(const std::string& TITLE, std::int32_t NCSIDL, std:
   info.flags = IFLAGS;
   info.callback = FILESELECTFOLDER_CALLBACK;
   info.data = reinterpret_cast<std::intptr_t>(&props);
-  return platform::desk::browse_for_folder(info).value_or(std::string());
+  std::string folder = platform::desk::browse_for_folder(info).value_or(std::string());
+  vantix::input::moves_taken_by_dialog();  // the next press acts where the pointer is now
+  return folder;
 }
 
 std::int32_t FILESELECTFOLDER_CALLBACK(std::uintptr_t HWNDBROWSE, std::uint32_t UMSG,

@@ -21,6 +21,11 @@ void move_dropped(std::int32_t x, std::int32_t y) {
   if (pump::POPUP_SELECT == 0 && pump::SCROLL_SELECT == 0) store_pointer(x, y);
 }
 
+void moves_taken_by_dialog() {
+  platform::input::MouseState m;
+  if (platform::input::mouse_get(m)) move_dropped(m.x, m.y);  // outside the window: it stays
+}
+
 }  // namespace vantix::input
 
 void CLEAREVENTS() {

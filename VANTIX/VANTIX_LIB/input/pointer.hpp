@@ -11,4 +11,8 @@ void store_pointer(std::int32_t x, std::int32_t y);
 // A move that CLEAREVENTS drops: only its position is kept, and none during a drag.
 void move_dropped(std::int32_t x, std::int32_t y);
 
+// A dialog of the platform took every event while it was up (the choosers): MOUSE_NOW goes
+// where its moves left the pointer, as if CLEAREVENTS had dropped them.
+void moves_taken_by_dialog();
+
 }  // namespace vantix::input
