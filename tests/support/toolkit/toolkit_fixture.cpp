@@ -1,5 +1,8 @@
 #include "toolkit_fixture.hpp"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "VANTIX/VANTIX_LIB/records/owned_images.hpp"
 #include "VANTIX/VANTIX_LIB/records/pump_state.hpp"
 #include "VANTIX/VANTIX_LIB/startup/start_up.hpp"
@@ -27,6 +30,14 @@ void reset_font_engine() {
   FONT.USEVIEWPORT(0);
   FONT.AUTOREDRAW(-1);
   FONT.CLEARERROR();
+}
+
+// The tests' folders: the build's scratch folder, or the one VANTIX_TEST_SCRATCH names, so that
+// a run of the whole program never shares a test's folder with that test run on its own.
+std::filesystem::path scratch_root() {
+  const char* named = std::getenv("VANTIX_TEST_SCRATCH");
+  return named != nullptr && *named != '\0' ? std::filesystem::path(named)
+                                             : std::filesystem::path(kScratchDir);
 }
 
 }  // namespace
@@ -66,7 +77,7 @@ void reset_toolkit_state() {
 
 void ToolkitTest::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir_ = std::filesystem::path(kScratchDir) / (std::string(info->test_suite_name()) + "." + info->name());
+  dir_ = scratch_root() / (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::remove_all(dir_);
   std::filesystem::create_directories(dir_);
   platform::set_failure_handler([this](const platform::Failure& f) { failures_.push_back(f); });
